@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Opaque identifiers handed out by the conversion registry.
+using TConvFamily = quint16;
+using TConvType = quint16;
