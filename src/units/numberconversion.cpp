@@ -1,0 +1,101 @@
+#include "units/numberconversion.h"
+
+#include "units/conversionerror.h"
+#include "units/decimalseparator.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+[[noreturn]] void refuseReal(const QString &text)
+{
+    throw ConversionError(QStringLiteral("\"%1\" is not a valid number.").arg(text));
+}
+
+[[noreturn]] void refuseInteger(const QString &text)
+{
+    throw ConversionError(QStringLiteral("\"%1\" is not a valid whole number.").arg(text));
+}
+
+// Checks the shape of a real and returns it in plain ASCII with a period.
+std::string asciiReal(const QString &text)
+{
+    const QChar separator = decimalSeparator();
+    std::string ascii;
+    int i = 0;
+    const int n = text.size();
+    auto digitsFrom = [&](int &pos) {
+        const int start = pos;
+        while (pos < n && isDigit(text.at(pos)))
+            ascii.push_back(char(text.at(pos++).unicode()));
+        return pos - start;
+    };
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ascii.push_back(char(text.at(i++).unicode()));
+    int digits = digitsFrom(i);
+    if (i < n && text.at(i) == separator) {
+        ascii.push_back('.');
+        ++i;
+        digits += digitsFrom(i);
+    }
+    if (digits == 0)
+        refuseReal(text);
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ascii.push_back('e');
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            ascii.push_back(char(text.at(i++).unicode()));
+        if (digitsFrom(i) == 0)
+            refuseReal(text);
+    }
+    if (i != n)
+        refuseReal(text);
+    return ascii;
+}
+
+} // namespace
+
+long double textToReal(const QString &text)
+{
+    const std::string ascii = asciiReal(text);
+    // from_chars takes no leading '+'.
+    const char *first = ascii.data() + (ascii.front() == '+' ? 1 : 0);
+    const char *last = ascii.data() + ascii.size();
+    long double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value) ||
+        std::fabs(value) > static_cast<long double>(DBL_MAX))
+        refuseReal(text);
+    return value;
+}
+
+qint32 textToInteger(const QString &text)
+{
+    const int n = text.size();
+    int i = 0;
+    bool negative = false;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negative = text.at(i++) == QLatin1Char('-');
+    if (i == n)
+        refuseInteger(text);
+    qint64 magnitude = 0;
+    for (; i < n; ++i) {
+        if (!isDigit(text.at(i)))
+            refuseInteger(text);
+        magnitude = magnitude * 10 + (text.at(i).unicode() - '0');
+        if (magnitude > qint64(1) << 31)
+            refuseInteger(text);
+    }
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<qint32>::max())
+        refuseInteger(text);
+    return qint32(value);
+}

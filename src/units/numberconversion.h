@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The locale-aware conversions that the text routines stand on. Both are strict:
+// no blanks, no group separators, no hexadecimal, no "inf" or "nan". A refused text
+// raises ConversionError.
+
+// [sign] digits [separator digits] [(e|E) [sign] digits], with the locale's decimal
+// separator; at least one digit before or after the separator. Values beyond the
+// range of a 64-bit real are refused.
+long double textToReal(const QString &text);
+
+// [sign] decimal digits within the 32-bit signed range.
+qint32 textToInteger(const QString &text);
