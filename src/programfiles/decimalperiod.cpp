@@ -1,0 +1,9 @@
+#include "programfiles/decimalperiod.h"
+
+#include "units/decimalseparator.h"
+
+QString withDecimalPeriod(const QString &numericText)
+{
+    QString text = numericText;
+    return text.replace(decimalSeparator(), QLatin1Char('.'));
+}
