@@ -1,0 +1,128 @@
+#include "programfiles/inireader.h"
+
+#include "units/conversionerror.h"
+#include "units/numberconversion.h"
+
+#include <optional>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QStringView withoutBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlank(text.at(first)))
+        ++first;
+    while (last > first && isBlank(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// The name inside a "[name]" line, or nothing for any other line.
+std::optional<QString> sectionName(QStringView line)
+{
+    if (line.size() < 2 || !line.startsWith(QLatin1Char('[')) || !line.endsWith(QLatin1Char(']')))
+        return std::nullopt;
+    return withoutBlanks(line.mid(1, line.size() - 2)).toString();
+}
+
+int hexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+std::optional<qint32> hexadecimal(QStringView digits)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : digits) {
+        const int digit = hexDigitValue(c);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + quint64(digit);
+        if (value > 0xFFFFFFFFu)
+            return std::nullopt;
+    }
+    // All 32 bits are taken as they stand, so 0xFFFFFFFF is -1.
+    return qint32(quint32(value));
+}
+
+} // namespace
+
+IniReader::IniReader(const QString &text)
+{
+    // A line ends at LF, CR LF or a lone CR; empty pieces between them are ignored.
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\n') &&
+               text.at(end) != QLatin1Char('\r'))
+            ++end;
+        addLine(withoutBlanks(QStringView(text).mid(start, end - start)));
+        start = end + 1;
+    }
+}
+
+void IniReader::addLine(QStringView line)
+{
+    if (const std::optional<QString> name = sectionName(line)) {
+        m_sections.append(Section{*name, {}});
+        return;
+    }
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    // Lines without "=" and keys before the first section belong to nothing.
+    if (equals < 0 || m_sections.isEmpty())
+        return;
+    m_sections.last().entries.append(Entry{withoutBlanks(line.left(equals)).toString(),
+                                           withoutBlanks(line.mid(equals + 1)).toString()});
+}
+
+const IniReader::Entry *IniReader::find(const QString &section, const QString &key) const
+{
+    for (const Section &s : m_sections) {
+        if (s.name.compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        // Only the first section of that name is searched.
+        for (const Entry &e : s.entries) {
+            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
+                return &e;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QString IniReader::readString(const QString &section, const QString &key,
+                              const QString &defaultValue) const
+{
+    const Entry *entry = find(section, key);
+    return entry ? entry->value : defaultValue;
+}
+
+qint32 IniReader::readInteger(const QString &section, const QString &key, qint32 defaultValue) const
+{
+    const Entry *entry = find(section, key);
+    if (!entry)
+        return defaultValue;
+    const QString &value = entry->value;
+    if (value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return hexadecimal(QStringView(value).mid(2)).value_or(defaultValue);
+    try {
+        return textToInteger(value);
+    } catch (const ConversionError &) {
+        return defaultValue;
+    }
+}

@@ -1,0 +1,147 @@
+#include "programfiles/checksumtest.h"
+#include "programfiles/inireader.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString Program = QStringLiteral("Orphan=before any section\n"
+                                       "[GENERAL]\n"
+                                       "FileRevision= 1\n"
+                                       "Steps=2\n"
+                                       " Instructions =  Stir, then wait \t\n"
+                                       "a line without an equals sign\n"
+                                       "ResultsPath=\n"
+                                       "Hex=0x1F\n"
+                                       "HexUpper=0XfF\n"
+                                       "AllBits=0xFFFFFFFF\n"
+                                       "TooManyBits=0x100000000\n"
+                                       "HexWithoutDigits=0x\n"
+                                       "HexWithLetters=0x1G\n"
+                                       "Negative=-12\n"
+                                       "Plus=+7\n"
+                                       "Largest=2147483647\n"
+                                       "Smallest=-2147483648\n"
+                                       "TooLarge=2147483648\n"
+                                       "Word=12abc\n"
+                                       "Real=1.5\n"
+                                       "Steps=99\n"
+                                       "\n"
+                                       "  [ STEP 1 ]  \r\n"
+                                       "Speed=10000\r\n"
+                                       "[general]\n"
+                                       "Spindle=3\n");
+
+} // namespace
+
+class TestIniReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readString_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "GENERAL"
+                               << "Steps"
+                               << "2";
+        QTest::newRow("names in any letter case") << "general"
+                                                  << "STEPS"
+                                                  << "2";
+        QTest::newRow("blank in the value dropped") << "GENERAL"
+                                                    << "FileRevision"
+                                                    << "1";
+        QTest::newRow("blanks around key and value") << "GENERAL"
+                                                     << "Instructions"
+                                                     << "Stir, then wait";
+        QTest::newRow("empty value is the empty text") << "GENERAL"
+                                                       << "ResultsPath"
+                                                       << "";
+        QTest::newRow("missing key") << "GENERAL"
+                                     << "Spindle"
+                                     << "default";
+        QTest::newRow("missing section") << "STEP 2"
+                                         << "Speed"
+                                         << "default";
+        QTest::newRow("header with blanks, CR LF lines") << "step 1"
+                                                         << "Speed"
+                                                         << "10000";
+        QTest::newRow("key before any section") << ""
+                                                << "Orphan"
+                                                << "default";
+        QTest::newRow("line without equals sign") << "GENERAL"
+                                                  << "a line without an equals sign"
+                                                  << "default";
+    }
+    void readString()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const IniReader reader(Program);
+        QCOMPARE(reader.readString(section, key, QStringLiteral("default")), expected);
+    }
+
+    void readInteger_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint32>("expected");
+        QTest::newRow("decimal") << "Steps" << 2;
+        QTest::newRow("blank before the digits") << "FileRevision" << 1;
+        QTest::newRow("hexadecimal") << "Hex" << 31;
+        QTest::newRow("hexadecimal, upper-case prefix") << "HexUpper" << 255;
+        QTest::newRow("all 32 bits") << "AllBits" << -1;
+        QTest::newRow("more than 32 bits") << "TooManyBits" << -7;
+        QTest::newRow("prefix without digits") << "HexWithoutDigits" << -7;
+        QTest::newRow("not a hexadecimal digit") << "HexWithLetters" << -7;
+        QTest::newRow("negative") << "Negative" << -12;
+        QTest::newRow("plus sign") << "Plus" << 7;
+        QTest::newRow("largest") << "Largest" << 2147483647;
+        QTest::newRow("smallest") << "Smallest" << qint32(-2147483647 - 1);
+        QTest::newRow("beyond 32 bits") << "TooLarge" << -7;
+        QTest::newRow("trailing letters") << "Word" << -7;
+        QTest::newRow("real") << "Real" << -7;
+        QTest::newRow("text") << "Instructions" << -7;
+        QTest::newRow("empty") << "ResultsPath" << -7;
+        QTest::newRow("missing") << "Spindle" << -7;
+    }
+    void readInteger()
+    {
+        QFETCH(QString, key);
+        QFETCH(qint32, expected);
+        const IniReader reader(Program);
+        QCOMPARE(reader.readInteger(QStringLiteral("General"), key, -7), expected);
+    }
+
+    void valuesAreNotCut()
+    {
+        const QString longPath = QStringLiteral("C:/") + QString(3000, QChar('x'));
+        const IniReader reader(QStringLiteral("[GENERAL]\nResultsPath=") + longPath +
+                               QStringLiteral("\nSteps=1\n"));
+        QCOMPARE(
+            reader.readString(QStringLiteral("GENERAL"), QStringLiteral("ResultsPath"), QString()),
+            longPath);
+        QCOMPARE(reader.readInteger(QStringLiteral("GENERAL"), QStringLiteral("Steps"), 0), 1);
+    }
+
+    // Without steps the checksum follows the last value on the same line; reading the
+    // verified text keeps it out of that value.
+    void lastValueOfAFileWithoutSteps()
+    {
+        const ChecksumTestResult loaded = testProgramFileChecksum(
+            QByteArray("[GENERAL]\nSteps=0\nTestAveragingBitfield=5CRC=33566\r\n"));
+        QVERIFY(loaded.isAccepted());
+        const IniReader reader(loaded.programText());
+        QCOMPARE(reader.readInteger(QStringLiteral("GENERAL"),
+                                    QStringLiteral("TestAveragingBitfield"), -1),
+                 5);
+        QCOMPARE(reader.readString(QStringLiteral("STEP 1"), QStringLiteral("Speed"),
+                                   QStringLiteral("none")),
+                 QStringLiteral("none"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestIniReader)
+#include "tst_inireader.moc"
