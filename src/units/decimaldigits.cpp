@@ -1,0 +1,77 @@
+#include "units/decimaldigits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+namespace {
+
+void dropTrailingZeros(std::string &digits)
+{
+    const auto last = digits.find_last_not_of('0');
+    digits.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+} // namespace
+
+DecimalDigits exactDecimalDigits(long double value)
+{
+    DecimalDigits number;
+    if (value == 0)
+        return number; // zero carries no sign
+    number.negative = value < 0;
+    value = std::fabs(value);
+
+    // value = f × 2^e with a significand of `digits` bits, so it is a multiple of
+    // 2^(e - digits) and has at most that many binary places; each binary place is
+    // one decimal place, so printing that many decimals is exact.
+    int binaryExponent = 0;
+    std::frexp(value, &binaryExponent);
+    const int places = std::max(0, std::numeric_limits<long double>::digits - binaryExponent);
+    const int size = std::snprintf(nullptr, 0, "%.*Lf", places, value);
+    std::vector<char> text(size_t(size) + 1);
+    std::snprintf(text.data(), text.size(), "%.*Lf", places, value);
+
+    const std::string printed(text.data(), size_t(size));
+    const auto point = printed.find('.');
+    const std::string whole = printed.substr(0, point);
+    const std::string all = point == std::string::npos ? whole : whole + printed.substr(point + 1);
+    const auto first = all.find_first_not_of('0');
+    number.digits = all.substr(first);
+    number.exponent = int(whole.size()) - int(first) - 1;
+    dropTrailingZeros(number.digits);
+    return number;
+}
+
+void roundHalfAwayFromZero(DecimalDigits &number, int lowestPlace)
+{
+    if (number.isZero())
+        return;
+    const int kept = number.exponent - lowestPlace + 1;
+    if (kept >= int(number.digits.size()))
+        return;
+    if (kept < 0) {
+        number.digits.clear();
+    } else {
+        // The expansion is exact, so the first dropped digit alone tells whether the
+        // rest is at least half a unit of the last kept place.
+        const bool up = number.digits[size_t(kept)] >= '5';
+        number.digits.erase(size_t(kept));
+        if (up) {
+            while (!number.digits.empty() && number.digits.back() == '9')
+                number.digits.pop_back();
+            if (number.digits.empty()) {
+                // All nines (or nothing) carried into a new leading digit.
+                number.digits = "1";
+                ++number.exponent;
+            } else {
+                ++number.digits.back();
+            }
+        }
+        dropTrailingZeros(number.digits);
+    }
+    if (number.isZero())
+        number.negative = false;
+}

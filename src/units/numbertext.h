@@ -1,0 +1,22 @@
+#pragma once
+
+#include "units/decimalseparator.h"
+
+#include <QChar>
+#include <QString>
+
+// The two ways a real is written as text. Both round half away from zero from the
+// value's exact decimal expansion and never write "-0".
+
+// General number text, for the program files and messages: at most 15 significant
+// digits in the shortest form ("45.4545454545455", "10000", "0.4"); exponent form
+// ("5E-5", "1.5E-7", "1E15") only when the rounded magnitude is below 0.0001 or from
+// 10^15.
+QString generalNumberText(long double value, QChar separator = decimalSeparator());
+
+// Fixed text, for values read back from a program file: at most five significant
+// digits and at most `decimals` decimals, written with exactly `decimals` decimals
+// ("12.50", "1234.60", "0.00"); from 100000 on, the rounded value is written in
+// exponent form with at least minExponentDigits digits of power ("1E06", "1.2346E05").
+QString fixedText(long double value, int decimals, int minExponentDigits,
+                  QChar separator = decimalSeparator());
