@@ -1,8 +1,9 @@
 #include "units/decimaldigits.h"
 
+#include <QtGlobal>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -30,10 +31,12 @@ DecimalDigits exactDecimalDigits(long double value)
     int binaryExponent = 0;
     std::frexp(value, &binaryExponent);
     const int places = std::max(0, std::numeric_limits<long double>::digits - binaryExponent);
-    const int size = std::snprintf(nullptr, 0, "%.*Lf", places, value);
-    std::vector<char> text(size_t(size) + 1);
-    std::snprintf(text.data(), text.size(), "%.*Lf", places, value);
-
+    // to_chars ignores the C library's locale, which Qt sets from the system.
+    std::vector<char> text(size_t(places) + 5000); // room for any whole part
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                            std::chars_format::fixed, places);
+    Q_ASSERT(error == std::errc());
+    const int size = int(end - text.data());
     const std::string printed(text.data(), size_t(size));
     const auto point = printed.find('.');
     const std::string whole = printed.substr(0, point);
