@@ -1,0 +1,38 @@
+#pragma once
+
+#include "units/conversiontypes.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// One unit kind: the unit program files hold it in, the unit it is shown in, and the
+// limits and rounding that go with it.
+struct UnitTypeRec
+{
+    TConvType Base = 0; // unit of the program files
+    TConvType Curr = 0; // display unit
+    QString Lbl;        // label of the display unit as set at start
+    float BaseLo = 0;   // limits in the base unit
+    float BaseHi = 0;
+    float LoLim = 0; // the same limits in the display unit, computed at start
+    float HiLim = 0;
+    quint8 SigDigs = 0; // significant digits kept; 0: round to MaxDec decimals
+    quint8 MaxDec = 0;  // most decimals kept
+};
+
+constexpr int numunits = 8;
+
+// Indexed by unit kind, 1 to numunits (index 0 is unused): 1 viscosity, 2 speed,
+// 3 torque, 4 shear stress, 5 shear rate, 6 temperature, 7 time, 8 density.
+extern UnitTypeRec UnitTypes[numunits + 1];
+
+// Fills UnitTypes; the display units of kinds 4, 6, 7 and 8 come from ss_units, t_units,
+// ti_units and dn_units, which must be set first.
+void SetupUnitTypes();
+
+// Converts a value between the kind's base and display unit and rounds it to the kind's
+// digits. The rounding power comes from the value before conversion.
+float Conv(float value, const UnitTypeRec &UnitType, bool ToCurr);
+
+// Number of digits left of the decimal point of |value|.
+quint8 PlacesToLeft(float value);
