@@ -1,0 +1,40 @@
+#include "settings/datafolder.h"
+
+#include "settings/pathtext.h"
+#include "units/editorstate.h"
+#include "units/folders.h"
+#include "units/stepformats.h"
+
+#include <QDir>
+
+namespace {
+
+// Never a relative path: without documents and profile folders the data would land
+// wherever the process happened to start.
+QString documentsFolder(const TSFPathList &folders)
+{
+    QString folder = folders.Values(QStringLiteral("%COMMON_DOCUMENTS%"));
+    if (folder.isEmpty())
+        folder = folders.Values(QStringLiteral("%PROFILE%"));
+    if (folder.isEmpty())
+        folder = QDir::toNativeSeparators(QDir::homePath());
+    return folder;
+}
+
+} // namespace
+
+void SetUpDataFolders(const TSFPathList &folders)
+{
+    com_app_data_path = FullPath(documentsFolder(folders)) + app_data_ext;
+    MakePath(com_app_data_path);
+    user_doc_path = com_app_data_path + QStringLiteral("User_Data");
+    MakePath(user_doc_path);
+}
+
+void UseUserDataForEmptyFolders()
+{
+    if (SaveFolder.isEmpty())
+        SaveFolder = user_doc_path;
+    if (LoadFolder.isEmpty())
+        LoadFolder = user_doc_path;
+}

@@ -1,0 +1,186 @@
+#include "settings/reginisettings.h"
+
+#include "units/conversionerror.h"
+#include "units/numberconversion.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+bool isKnownKind(int kind)
+{
+    return kind == rvBoolean || kind == rvInteger || kind == rvText || kind == rvReal;
+}
+
+// A QSettings object per operation: its status() keeps the first error for the
+// object's life, so a fresh one gives every write and read a verdict of its own.
+std::unique_ptr<QSettings> openStore()
+{
+    const QStringList parts = RegINIFilename.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                parts.at(parts.size() - 2), parts.last());
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+bool isIntegral(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QVariant> asInteger(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        try {
+            return QVariant(textToInteger(value.toString()));
+        } catch (const ConversionError &) {
+            return std::nullopt;
+        }
+    }
+    if (!isIntegral(value))
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<qint32>::min() ||
+        number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return QVariant(qint32(number));
+}
+
+std::optional<QVariant> asBoolean(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value;
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return QVariant(true);
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return QVariant(false);
+        return std::nullopt;
+    }
+    if (isIntegral(value))
+        return QVariant(value.toLongLong() != 0);
+    return std::nullopt;
+}
+
+std::optional<QVariant> asReal(const QVariant &value)
+{
+    double number = 0;
+    bool ok = false;
+    if (value.typeId() == QMetaType::QString)
+        number = QLocale::c().toDouble(value.toString(), &ok); // stored with a period
+    else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float ||
+             isIntegral(value))
+        number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return QVariant(number);
+}
+
+// The value as the kind, or nothing when it cannot be read as that kind.
+std::optional<QVariant> toKind(int kind, const QVariant &value)
+{
+    switch (kind) {
+    case rvBoolean:
+        return asBoolean(value);
+    case rvInteger:
+        return asInteger(value);
+    case rvText:
+        if (value.typeId() == QMetaType::QString)
+            return value;
+        return std::nullopt;
+    case rvReal:
+        return asReal(value);
+    default:
+        return std::nullopt;
+    }
+}
+
+// How a value of the kind is laid down: Booleans as "true"/"false" and reals as text
+// with a period, so the store reads the same under every locale.
+QVariant storedForm(int kind, const QVariant &value)
+{
+    if (kind == rvBoolean)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (kind == rvReal)
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value;
+}
+
+QString settingKey(const QString &section, const QString &ident)
+{
+    return section + QLatin1Char('/') + ident;
+}
+
+QString settingName(const QString &section, const QString &ident)
+{
+    return section + QStringLiteral(" : ") + ident;
+}
+
+} // namespace
+
+RegIniSettings::RegIniSettings(SettingsErrorBox errorBox) : m_errorBox(std::move(errorBox)) {}
+
+void RegIniSettings::CreateNewRegIniFile()
+{
+    // isWritable() makes the store's folder (or registry key) when it is missing and
+    // proves it can be written; status() reports a store that cannot be read.
+    const auto settings = openStore();
+    m_opened = settings->status() == QSettings::NoError && settings->isWritable();
+}
+
+void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const QString &rvid,
+                                     const QVariant &rvvalue)
+{
+    if (!isKnownKind(rvtype))
+        return;
+    bool written = false;
+    const std::optional<QVariant> value = toKind(rvtype, rvvalue);
+    if (m_opened && value) {
+        const auto settings = openStore();
+        if (settings->status() == QSettings::NoError) {
+            settings->setValue(settingKey(rvsection, rvid), storedForm(rvtype, *value));
+            settings->sync();
+            written = settings->status() == QSettings::NoError;
+        }
+    }
+    if (!written)
+        m_errorBox(msg_cntsavetoini + settingName(rvsection, rvid));
+}
+
+QVariant RegIniSettings::ReadIniSettings(int rvtype, const QString &rvsection, const QString &rvid,
+                                         const QVariant &rvdefault)
+{
+    if (!isKnownKind(rvtype))
+        return QVariant();
+    if (m_opened) {
+        const auto settings = openStore();
+        const QString key = settingKey(rvsection, rvid);
+        if (settings->status() == QSettings::NoError) {
+            const std::optional<QVariant> value =
+                toKind(rvtype, settings->contains(key) ? settings->value(key) : rvdefault);
+            if (value)
+                return *value;
+        }
+    }
+    m_errorBox(msg_cntreadini + settingName(rvsection, rvid));
+    return QVariant();
+}

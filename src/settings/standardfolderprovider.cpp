@@ -1,0 +1,74 @@
+#include "settings/standardfolderprovider.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Where a special folder lies on this system; empty when it has none.
+QString mappedLocation(int folder)
+{
+    QStandardPaths::StandardLocation location;
+    switch (folder) {
+    case 0:  // %DESKTOP%
+    case 16: // %DESKTOPDIRECTORY%
+        location = QStandardPaths::DesktopLocation;
+        break;
+    case 2: // %PROGRAMS%
+        location = QStandardPaths::ApplicationsLocation;
+        break;
+    case 5: // %PERSONAL%
+        location = QStandardPaths::DocumentsLocation;
+        break;
+    case 20: // %FONTS%
+        location = QStandardPaths::FontsLocation;
+        break;
+    case 26: // %APPDATA%
+        location = QStandardPaths::GenericDataLocation;
+        break;
+    case 32: // %INTERNET_CACHE%
+        location = QStandardPaths::GenericCacheLocation;
+        break;
+    case 39: // %MYPICTURES%
+        location = QStandardPaths::PicturesLocation;
+        break;
+    case 40: // %PROFILE%
+        location = QStandardPaths::HomeLocation;
+        break;
+    default:
+        return QString();
+    }
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(location));
+}
+
+} // namespace
+
+QString StandardFolderProvider::folderPath(int folder) const
+{
+    // Like the shell's query without creation: only a folder that exists counts.
+    const QString path = mappedLocation(folder);
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
+}
+
+bool StandardFolderProvider::createFolder(int folder)
+{
+    const QString path = mappedLocation(folder);
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
+QString StandardFolderProvider::temporaryFolder() const
+{
+    return QDir::toNativeSeparators(QDir::tempPath());
+}
+
+QString StandardFolderProvider::currentFolder() const
+{
+    return QDir::toNativeSeparators(QDir::currentPath());
+}
+
+StandardFolderProvider &standardFolderProvider()
+{
+    static StandardFolderProvider provider;
+    return provider;
+}

@@ -1,0 +1,256 @@
+#include "settings/windowsettings.h"
+#include "support/recordingsettingstarget.h"
+#include "support/settingssandbox.h"
+#include "units/editorstate.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// Saving and applying the window's nine settings, in order, with their defaults and
+// boxes, against a recording stand-in for the window.
+class TestWindowSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<RecordingSettingsTarget> m_target;
+    std::unique_ptr<RegIniSettings> m_store;
+
+    void openStore()
+    {
+        m_store = std::make_unique<RegIniSettings>(
+            [target = m_target.get()](const QString &message) { target->showError(message); });
+        m_store->CreateNewRegIniFile();
+    }
+
+    static QStringList firstRunLog()
+    {
+        return {QStringLiteral("SaveFolder "),  QStringLiteral("LoadFolder "),
+                QStringLiteral("instrument 1"), QStringLiteral("page 1"),
+                QStringLiteral("Speed 0"),      QStringLiteral("Temperature 0"),
+                QStringLiteral("Density 0"),    QStringLiteral("Viscosity 0"),
+                QStringLiteral("Stress 0")};
+    }
+
+private slots:
+    void init()
+    {
+        initialiseEditorState();
+        m_sandbox = std::make_unique<SettingsSandbox>();
+        QVERIFY(m_sandbox->isValid());
+        m_target = std::make_unique<RecordingSettingsTarget>();
+    }
+    void cleanup()
+    {
+        m_store.reset();
+        m_target.reset();
+        m_sandbox.reset();
+        initialiseEditorState();
+    }
+
+    void firstRunAppliesTheDefaults()
+    {
+        openStore();
+        LoadSettingsFromReg(*m_store, *m_target);
+        QCOMPARE(m_target->log, firstRunLog());
+    }
+
+    void storedSettingsAreAppliedInOrder()
+    {
+        // The file lists them in another order than they are applied.
+        m_sandbox->writeStoreFile("[units]\nStress=2\nViscosity=5\nDensity=1\nTemperature=1\n"
+                                  "Speed=1\n[lastTestInUse]\nTest=0\n[instrument]\n"
+                                  "Instrument=2\n[UserDirectories]\nLoaddir=/data/in\n"
+                                  "SaveDir=/data/out\n");
+        openStore();
+        LoadSettingsFromReg(*m_store, *m_target);
+        QCOMPARE(m_target->log,
+                 (QStringList{QStringLiteral("SaveFolder /data/out"),
+                              QStringLiteral("LoadFolder /data/in"), QStringLiteral("instrument 2"),
+                              QStringLiteral("page 0"), QStringLiteral("Speed 1"),
+                              QStringLiteral("Temperature 1"), QStringLiteral("Density 1"),
+                              QStringLiteral("Viscosity 5"), QStringLiteral("Stress 2")}));
+        QCOMPARE(SaveFolder, QStringLiteral("/data/out"));
+        QCOMPARE(LoadFolder, QStringLiteral("/data/in"));
+        QCOMPARE(instrument, qint16(2));
+    }
+
+    void valueOutsideItsMeaningTakesTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("applied");
+        QTest::newRow("instrument 0")
+            << QByteArray("[instrument]\nInstrument=0\n") << "instrument 1";
+        QTest::newRow("instrument 3")
+            << QByteArray("[instrument]\nInstrument=3\n") << "instrument 1";
+        QTest::newRow("instrument 65538, beyond 16 bits")
+            << QByteArray("[instrument]\nInstrument=65538\n") << "instrument 1";
+        QTest::newRow("test page 2") << QByteArray("[lastTestInUse]\nTest=2\n") << "page 1";
+        QTest::newRow("test page -1") << QByteArray("[lastTestInUse]\nTest=-1\n") << "page 1";
+        QTest::newRow("speed 2") << QByteArray("[units]\nSpeed=2\n") << "Speed 0";
+        QTest::newRow("temperature 2") << QByteArray("[units]\nTemperature=2\n") << "Temperature 0";
+        QTest::newRow("density -1") << QByteArray("[units]\nDensity=-1\n") << "Density 0";
+        QTest::newRow("viscosity 6") << QByteArray("[units]\nViscosity=6\n") << "Viscosity 0";
+        QTest::newRow("stress 3") << QByteArray("[units]\nStress=3\n") << "Stress 0";
+        QTest::newRow("last viscosity unit is in its list")
+            << QByteArray("[units]\nViscosity=5\n") << "Viscosity 5";
+        QTest::newRow("last stress unit is in its list")
+            << QByteArray("[units]\nStress=2\n") << "Stress 2";
+    }
+    void valueOutsideItsMeaningTakesTheDefault()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, applied);
+        m_sandbox->writeStoreFile(stored);
+        openStore();
+        LoadSettingsFromReg(*m_store, *m_target);
+        QCOMPARE(m_target->log.size(), 9);
+        QVERIFY2(m_target->log.contains(applied), qPrintable(m_target->log.join(" | ")));
+        QVERIFY(m_target->log.filter(QStringLiteral("box ")).isEmpty());
+    }
+
+    void unreadableValueShowsItsBoxAndGivesTheEmptyValue_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("position"); // of the box in the log
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("applied");
+        QTest::newRow("speed") << QByteArray("[units]\nSpeed=abc\n") << 4
+                               << "Setting cannot be read from the registry: units : Speed"
+                               << "Speed 0";
+        // A failed read of the page gives page 0: no page change, the viscosity page.
+        QTest::newRow("test page") << QByteArray("[lastTestInUse]\nTest=abc\n") << 3
+                                   << "Setting cannot be read from the registry: lastTestInUse "
+                                      ": Test"
+                                   << "page 0";
+        QTest::newRow("instrument") << QByteArray("[instrument]\nInstrument=1x\n") << 2
+                                    << "Setting cannot be read from the registry: instrument : "
+                                       "Instrument"
+                                    << "instrument 1";
+        QTest::newRow("save folder that is a list")
+            << QByteArray("[UserDirectories]\nSaveDir=a, b\n") << 0
+            << "Setting cannot be read from the registry: UserDirectories : SaveDir"
+            << "SaveFolder ";
+    }
+    void unreadableValueShowsItsBoxAndGivesTheEmptyValue()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, position);
+        QFETCH(QString, box);
+        QFETCH(QString, applied);
+        m_sandbox->writeStoreFile(stored);
+        openStore();
+        LoadSettingsFromReg(*m_store, *m_target);
+        QCOMPARE(m_target->log.size(), 10);
+        QCOMPARE(m_target->log.at(position), QStringLiteral("box ") + box);
+        QCOMPARE(m_target->log.at(position + 1), applied);
+    }
+
+    void emptyStoredFolderIsTheEmptyText()
+    {
+        m_sandbox->writeStoreFile("[UserDirectories]\nSaveDir=\nLoaddir=/in\n");
+        openStore();
+        LoadSettingsFromReg(*m_store, *m_target);
+        QCOMPARE(m_target->log.mid(0, 2),
+                 (QStringList{QStringLiteral("SaveFolder "), QStringLiteral("LoadFolder /in")}));
+    }
+
+    void saveStoresFourSectionsWithNineValues()
+    {
+        SaveFolder = QStringLiteral("/data/out, old");
+        LoadFolder = QStringLiteral("/data/in");
+        instrument = 2;
+        m_target->page = 1;
+        m_target->units[int(DisplayUnitList::Speed)] = 0;
+        m_target->units[int(DisplayUnitList::Temperature)] = 1;
+        m_target->units[int(DisplayUnitList::Density)] = 1;
+        m_target->units[int(DisplayUnitList::Viscosity)] = 4;
+        m_target->units[int(DisplayUnitList::Stress)] = 2;
+        openStore();
+        SaveSettingsToReg(*m_store, *m_target);
+        QVERIFY(m_target->log.isEmpty());
+
+        QCOMPARE(m_sandbox->storedSections().size(), 4);
+        const QMap<QString, QString> expected = {
+            {QStringLiteral("UserDirectories/SaveDir"), QStringLiteral("\"/data/out, old\"")},
+            {QStringLiteral("UserDirectories/Loaddir"), QStringLiteral("/data/in")},
+            {QStringLiteral("instrument/Instrument"), QStringLiteral("2")},
+            {QStringLiteral("lastTestInUse/Test"), QStringLiteral("1")},
+            {QStringLiteral("units/Speed"), QStringLiteral("0")},
+            {QStringLiteral("units/Temperature"), QStringLiteral("1")},
+            {QStringLiteral("units/Density"), QStringLiteral("1")},
+            {QStringLiteral("units/Viscosity"), QStringLiteral("4")},
+            {QStringLiteral("units/Stress"), QStringLiteral("2")}};
+        QCOMPARE(m_sandbox->storedValues(), expected);
+
+        // The next start applies what was saved.
+        initialiseEditorState();
+        RecordingSettingsTarget next;
+        LoadSettingsFromReg(*m_store, next);
+        QCOMPARE(next.log,
+                 (QStringList{QStringLiteral("SaveFolder /data/out, old"),
+                              QStringLiteral("LoadFolder /data/in"), QStringLiteral("instrument 2"),
+                              QStringLiteral("page 1"), QStringLiteral("Speed 0"),
+                              QStringLiteral("Temperature 1"), QStringLiteral("Density 1"),
+                              QStringLiteral("Viscosity 4"), QStringLiteral("Stress 2")}));
+    }
+
+    void withoutAStoreEverySettingShowsItsBox()
+    {
+        m_sandbox->blockStore();
+        openStore();
+        LoadSettingsFromReg(*m_store, *m_target);
+        const QString read = QStringLiteral("box Setting cannot be read from the registry: ");
+        QCOMPARE(m_target->log,
+                 (QStringList{read + "UserDirectories : SaveDir", QStringLiteral("SaveFolder "),
+                              read + "UserDirectories : Loaddir", QStringLiteral("LoadFolder "),
+                              read + "instrument : Instrument", QStringLiteral("instrument 1"),
+                              read + "lastTestInUse : Test", QStringLiteral("page 0"),
+                              read + "units : Speed", QStringLiteral("Speed 0"),
+                              read + "units : Temperature", QStringLiteral("Temperature 0"),
+                              read + "units : Density", QStringLiteral("Density 0"),
+                              read + "units : Viscosity", QStringLiteral("Viscosity 0"),
+                              read + "units : Stress", QStringLiteral("Stress 0")}));
+
+        m_target->log.clear();
+        SaveSettingsToReg(*m_store, *m_target);
+        QCOMPARE(m_target->log, saveBoxes());
+    }
+
+    void failedSaveShowsNineBoxesAndALaterSaveNone()
+    {
+        openStore();
+        m_sandbox->blockStore();
+        SaveSettingsToReg(*m_store, *m_target);
+        QCOMPARE(m_target->log, saveBoxes());
+
+        m_sandbox->unblockStore();
+        m_target->log.clear();
+        m_target->page = 1;
+        SaveSettingsToReg(*m_store, *m_target);
+        QVERIFY(m_target->log.isEmpty());
+        QCOMPARE(m_sandbox->storedValues().size(), 9);
+        QCOMPARE(m_sandbox->storedValues().value(QStringLiteral("lastTestInUse/Test")),
+                 QStringLiteral("1"));
+    }
+
+private:
+    static QStringList saveBoxes()
+    {
+        const QString save = QStringLiteral("box Settings cannot be saved to the registry: ");
+        return {save + "UserDirectories : SaveDir",
+                save + "UserDirectories : Loaddir",
+                save + "instrument : Instrument",
+                save + "lastTestInUse : Test",
+                save + "units : Speed",
+                save + "units : Temperature",
+                save + "units : Density",
+                save + "units : Viscosity",
+                save + "units : Stress"};
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowSettings)
+#include "tst_windowsettings.moc"
