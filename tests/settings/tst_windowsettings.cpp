@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("test page -1") << QByteArray("[lastTestInUse]\nTest=-1\n") << "page 1";
         QTest::newRow("speed 2") << QByteArray("[units]\nSpeed=2\n") << "Speed 0";
         QTest::newRow("temperature 2") << QByteArray("[units]\nTemperature=2\n") << "Temperature 0";
+        QTest::newRow("density 2") << QByteArray("[units]\nDensity=2\n") << "Density 0";
         QTest::newRow("density -1") << QByteArray("[units]\nDensity=-1\n") << "Density 0";
         QTest::newRow("viscosity 6") << QByteArray("[units]\nViscosity=6\n") << "Viscosity 0";
         QTest::newRow("stress 3") << QByteArray("[units]\nStress=3\n") << "Stress 0";
