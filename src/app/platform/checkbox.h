@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/platform/enterexit.h"
+
+#include <QCheckBox>
+
+#include <functional>
+
+// A check box whose onClick runs whenever its state changes: when the operator toggles
+// it (mouse or Space; through runOperatorEvent) and when program code changes it with
+// setChecked() below, which runs onClick directly before it returns. Setting the state
+// it already has runs nothing. onEnter / onExit: see enterexit.h.
+class CheckBox : public QCheckBox, public EnterExitHandlers
+{
+    Q_OBJECT
+
+public:
+    explicit CheckBox(QWidget *parent = nullptr);
+
+    std::function<void()> onClick;
+
+    void setChecked(bool checked);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};

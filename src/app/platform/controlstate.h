@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Hide, show, disable and enable controls of the window through these: Qt moves the
+// focus off a control that is hidden or disabled, and that move is neither the operator
+// leaving it nor entering the next one (see enterexit.h).
+void setControlVisible(QWidget *control, bool visible);
+void setControlEnabled(QWidget *control, bool enabled);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "units/filedialoginfo.h"
+
+#include <QString>
+
+#include <optional>
+
+// The file the operator chose in a file dialog, and the filter he left selected
+// (1 for the first filter of FileDialogInfo::filter).
+struct FileChoice
+{
+    QString path; // full path with the platform's separators
+    int filterIndex = 1;
+};
+
+// Every modal box and file dialog of the editor goes through this interface: QtDialogs
+// shows them, RecordingDialogs records them and answers from a script in tests.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A message with an OK button: plain (the original's ShowMessage), with the
+    // information icon, with the warning icon.
+    virtual void showMessage(const QString &text) = 0;
+    virtual void showInformation(const QString &text) = 0;
+    virtual void showWarning(const QString &text) = 0;
+
+    // The application's standard error box, for errors no handler dealt with.
+    virtual void showError(const QString &text) = 0;
+
+    // A question with Yes (the default) and No; true only for Yes.
+    virtual bool confirm(const QString &text) = 0;
+
+    // The file dialogs, opening with the given filter selected (1-based). The save
+    // dialog asks before an existing file is replaced and gives a name typed without
+    // extension the default extension; the open dialog accepts existing files only.
+    // Both answer none when the operator cancels.
+    virtual std::optional<FileChoice> chooseSaveFile(const FileDialogInfo &info,
+                                                     int filterIndex) = 0;
+    virtual std::optional<FileChoice> chooseOpenFile(const FileDialogInfo &info,
+                                                     int filterIndex) = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/platform/enterexit.h"
+#include "app/platform/inputrule.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+class QValidator;
+
+// A one-line edit with the original platform's event rules. Promote QLineEdit to it in
+// the .ui file; RealNumberEdit and DigitEdit are its number kinds.
+//
+// - onChange runs whenever the text changes. Typing, pasting, cutting, deleting and
+//   dropping run it through runOperatorEvent. Program code changes the text with
+//   setText() below, which runs onChange directly, nested, before it returns, so an
+//   error raised by the handler reaches the caller; setting the text it already holds
+//   runs nothing. (QLineEdit's own setText, clear and insert bypass these rules.)
+// - onKeyPress runs for each typed character (see typedcharacter.h) before the edit
+//   applies it, while text() still holds the text without it. The handler may change
+//   the character or drop it by setting it to QChar(); it is also dropped when the
+//   handler raises an error.
+// - onEnter / onExit: see enterexit.h. Entering by keyboard or by code selects the whole
+//   text, entering by mouse does not.
+// - What the operator types or pastes is limited to the input kind's characters and to
+//   inputMaxLength (0: no limit); texts set by code are taken as they are. Do not use
+//   QLineEdit's maxLength, which would also cut texts set by code.
+// - Grey placeholder texts are QLineEdit's placeholderText.
+class Edit : public QLineEdit, public EnterExitHandlers
+{
+    Q_OBJECT
+    Q_PROPERTY(int inputMaxLength READ inputMaxLength WRITE setInputMaxLength)
+
+public:
+    explicit Edit(QWidget *parent = nullptr);
+
+    std::function<void()> onChange;
+    std::function<void(QChar &key)> onKeyPress;
+
+    void setText(const QString &text);
+
+    int inputMaxLength() const { return m_rule.maxLength; }
+    void setInputMaxLength(int length) { m_rule.maxLength = length; }
+
+protected:
+    // The input kind: which characters the operator may type or paste.
+    void setAcceptedCharacters(std::function<bool(QChar)> accepts);
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    class OperatorInput;
+    friend class OperatorInput;
+
+    void whenEdited();
+
+    InputRule m_rule;
+    QString m_shownText; // the text before the change being validated
+    bool m_settingByCode = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// OnEnter and OnExit of a control: the operator (or program code through setFocus)
+// moving the input focus into or out of it. Our controls inherit these two handlers
+// and report their focus events to the tracker below, which decides what counts:
+//
+// - A focus change between the window's controls counts: mouse, Tab, a shortcut and
+//   setFocus() from code. Leaving runs the old control's onExit, then entering runs
+//   the new one's onEnter, both through runOperatorEvent.
+// - The window losing and regaining activation (another window, a message box) and
+//   popups (a list's drop-down) do not count: the same control is still the one entered.
+// - When code moved the focus while the window was inactive (for example right after a
+//   message box), the move counts once the window is active again.
+// - Focus moves that Qt makes by itself while a control is hidden or disabled count
+//   neither as leaving nor as entering; hide and disable controls through
+//   setControlVisible / setControlEnabled (controlstate.h) or inside a FocusMoveGuard.
+//   The control that the focus lands on is then taken as entered without its onEnter,
+//   so leaving it later runs its onExit.
+// - The first activation of a window enters the control that receives the focus.
+class EnterExitHandlers
+{
+public:
+    virtual ~EnterExitHandlers() = default;
+
+    std::function<void()> onEnter;
+    std::function<void()> onExit;
+};
+
+// Called by our controls from focusInEvent / focusOutEvent (after the base class).
+void trackFocusIn(QWidget *control, Qt::FocusReason reason);
+void trackFocusOut(QWidget *control, Qt::FocusReason reason);
+
+// While one lives, focus moves count neither as entering nor as leaving a control.
+// Use it around code that hides, disables or switches away the focused control;
+// scope is any widget of the window concerned. When it ends, the control that then
+// holds the window's focus is taken as entered, without running its onEnter.
+class FocusMoveGuard
+{
+public:
+    explicit FocusMoveGuard(QWidget *scope);
+    ~FocusMoveGuard();
+    FocusMoveGuard(const FocusMoveGuard &) = delete;
+    FocusMoveGuard &operator=(const FocusMoveGuard &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the operator may put into an edit: which characters, and how many at most.
+// Program code setting a text is not bound by it.
+struct InputRule
+{
+    std::function<bool(QChar)> accepts; // empty: every character
+    int maxLength = 0;                  // 0: no limit
+};
+
+// Checks one operator edit that turned `before` into `after`, with the cursor at `cursor`
+// just behind what was inserted (typing, pasting, dropping). Returns false when the
+// inserted characters hold one that the rule refuses, or when nothing of them fits in
+// the length left; the edit is then undone. Otherwise the inserted characters are cut to
+// what fits, `after` and `cursor` adjusted, and true returned. Deleting is always allowed,
+// also when a text set by code is longer than the limit.
+bool admitOperatorEdit(const InputRule &rule, const QString &before, QString &after, int &cursor);

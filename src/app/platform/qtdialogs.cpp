@@ -1,0 +1,93 @@
+#include "app/platform/qtdialogs.h"
+
+#include "app/platform/filefilters.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+void showBox(QWidget *window, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, window);
+    box.exec();
+}
+
+QString applicationTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+std::optional<FileChoice> runFileDialog(QFileDialog &dialog, const FileDialogInfo &info,
+                                        int filterIndex)
+{
+    dialog.setWindowTitle(info.title);
+    if (!info.initialFolder.isEmpty())
+        dialog.setDirectory(info.initialFolder);
+    dialog.setDefaultSuffix(info.defaultExtension);
+    const QStringList filters = qtNameFilters(info.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (filterIndex >= 1 && filterIndex <= filters.size())
+            dialog.selectNameFilter(filters.at(filterIndex - 1));
+    }
+    // A proposed name such as "*.vsp" is only a pattern; the filter shows it already.
+    if (!info.fileName.isEmpty() && !info.fileName.contains(u'*') && !info.fileName.contains(u'?'))
+        dialog.selectFile(info.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int chosenFilter = int(filters.indexOf(dialog.selectedNameFilter()));
+    return FileChoice{QDir::toNativeSeparators(dialog.selectedFiles().constFirst()),
+                      chosenFilter >= 0 ? chosenFilter + 1 : filterIndex};
+}
+
+} // namespace
+
+QtDialogs::QtDialogs(QWidget *window) : m_window(window) {}
+
+void QtDialogs::showMessage(const QString &text)
+{
+    showBox(m_window, QMessageBox::NoIcon, applicationTitle(), text);
+}
+
+void QtDialogs::showInformation(const QString &text)
+{
+    showBox(m_window, QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void QtDialogs::showWarning(const QString &text)
+{
+    showBox(m_window, QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
+
+void QtDialogs::showError(const QString &text)
+{
+    showBox(m_window, QMessageBox::Critical, applicationTitle(), text);
+}
+
+bool QtDialogs::confirm(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No, m_window);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<FileChoice> QtDialogs::chooseSaveFile(const FileDialogInfo &info, int filterIndex)
+{
+    QFileDialog dialog(m_window);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return runFileDialog(dialog, info, filterIndex);
+}
+
+std::optional<FileChoice> QtDialogs::chooseOpenFile(const FileDialogInfo &info, int filterIndex)
+{
+    QFileDialog dialog(m_window);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog, info, filterIndex);
+}

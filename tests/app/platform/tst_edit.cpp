@@ -1,0 +1,287 @@
+#include "app/platform/digitedit.h"
+#include "app/platform/edit.h"
+#include "app/platform/errorboxreporter.h"
+#include "app/platform/realnumberedit.h"
+#include "app/platform/recordingdialogs.h"
+#include "units/conversionerror.h"
+#include "units/decimalseparator.h"
+
+#include <QClipboard>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Edit> makeEdit(const QString &kind)
+{
+    if (kind == QLatin1String("real"))
+        return std::make_unique<RealNumberEdit>();
+    if (kind == QLatin1String("digits"))
+        return std::make_unique<DigitEdit>();
+    return std::make_unique<Edit>();
+}
+
+} // namespace
+
+class TestEdit : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingDialogs m_dialogs;
+    std::unique_ptr<ErrorBoxReporter> m_reporter;
+
+private slots:
+    void init()
+    {
+        m_dialogs.clear();
+        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
+        setDecimalSeparator(QLatin1Char('.'));
+    }
+    void cleanup() { m_reporter.reset(); }
+
+    void codeSetTextRunsChangeNestedOnlyOnARealChange()
+    {
+        Edit first, second;
+        QStringList log;
+        first.onChange = [&] {
+            log << QStringLiteral("first in ") + first.text();
+            second.setText(first.text() + QStringLiteral("!"));
+            log << QStringLiteral("first out");
+        };
+        second.onChange = [&] { log << QStringLiteral("second ") + second.text(); };
+
+        first.setText(QStringLiteral("0.00"));
+        QCOMPARE(log, QStringList({"first in 0.00", "second 0.00!", "first out"}));
+
+        log.clear();
+        first.setText(QStringLiteral("0.00"));
+        second.setText(QStringLiteral("0.00!"));
+        QVERIFY(log.isEmpty());
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void codeSetTextLetsTheHandlersErrorReachTheCaller()
+    {
+        Edit edit;
+        edit.onChange = [] { throw ConversionError(QStringLiteral("'x' is not a valid number")); };
+        QVERIFY_THROWS_EXCEPTION(ConversionError, edit.setText(QStringLiteral("x")));
+        QCOMPARE(edit.text(), QStringLiteral("x"));
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void typingRunsChangeThroughTheOperatorEvent()
+    {
+        Edit edit;
+        QStringList seen;
+        edit.onChange = [&] {
+            seen << edit.text();
+            if (edit.text() == QLatin1String("12"))
+                throw ConversionError(QStringLiteral("refused 12"));
+        };
+        QTest::keyClicks(&edit, QStringLiteral("123"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(seen, QStringList({"1", "12", "123", "12"}));
+        QCOMPARE(m_dialogs.shown,
+                 QList<RecordingDialogs::Shown>({{RecordingDialogs::Kind::Error, "refused 12"},
+                                                 {RecordingDialogs::Kind::Error, "refused 12"}}));
+        QCOMPARE(edit.text(), QStringLiteral("12"));
+    }
+
+    void aHandlerResettingTheTextWhileTypingRunsAgainNested()
+    {
+        Edit edit;
+        QStringList seen;
+        edit.onChange = [&] {
+            seen << edit.text();
+            if (edit.text() == QLatin1String("9"))
+                edit.setText(QStringLiteral("0.00"));
+        };
+        QTest::keyClick(&edit, Qt::Key_9);
+        QCOMPARE(seen, QStringList({"9", "0.00"}));
+        QCOMPARE(edit.text(), QStringLiteral("0.00"));
+    }
+
+    void typingKeepsToTheInputKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("maxLength"); // -1: the kind's own
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        const QChar period('.'), comma(',');
+        QTest::newRow("real, period") << "real" << period << -1 << "-12.5"
+                                      << "-12.5";
+        QTest::newRow("real, comma") << "real" << comma << -1 << "-12,5"
+                                     << "-12,5";
+        QTest::newRow("real, other separator") << "real" << comma << -1 << "1.5"
+                                               << "15";
+        QTest::newRow("real, letters and blanks") << "real" << period << -1 << "1a 2e+3"
+                                                  << "123";
+        QTest::newRow("real, at most 7") << "real" << period << 7 << "123.45678"
+                                         << "123.456";
+        QTest::newRow("digits") << "digits" << period << -1 << "1x"
+                                << "1";
+        QTest::newRow("digits, at most 2") << "digits" << period << -1 << "123"
+                                           << "12";
+        QTest::newRow("digits, no sign") << "digits" << period << -1 << "-5"
+                                         << "5";
+        QTest::newRow("digits, at most 1") << "digits" << period << 1 << "34"
+                                           << "3";
+        QTest::newRow("plain") << "plain" << period << -1 << "a-b ,.c"
+                               << "a-b ,.c";
+    }
+    void typingKeepsToTheInputKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QChar, separator);
+        QFETCH(int, maxLength);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        setDecimalSeparator(separator);
+        const auto edit = makeEdit(kind);
+        if (maxLength >= 0)
+            edit->setInputMaxLength(maxLength);
+        QStringList seen;
+        edit->onChange = [&] { seen << edit->text(); };
+        QTest::keyClicks(edit.get(), typed);
+        QCOMPARE(edit->text(), expected);
+        // One change per character taken, none for a refused one.
+        QCOMPARE(seen.size(), expected.size());
+    }
+
+    void pastingKeepsToTheInputKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("real, number") << "real" << -1 << ""
+                                      << "-1.25"
+                                      << "-1.25";
+        QTest::newRow("real, a letter refuses all") << "real" << -1 << "5"
+                                                    << "1e5"
+                                                    << "5";
+        QTest::newRow("real, cut to 7") << "real" << 7 << ""
+                                        << "123456789"
+                                        << "1234567";
+        QTest::newRow("real, cut to what is left") << "real" << 7 << "12345"
+                                                   << "6789"
+                                                   << "1234567";
+        QTest::newRow("real, full") << "real" << 7 << "1234567"
+                                    << "8"
+                                    << "1234567";
+        QTest::newRow("digits, cut to 2") << "digits" << -1 << ""
+                                          << "123"
+                                          << "12";
+        QTest::newRow("digits, after one") << "digits" << -1 << "4"
+                                           << "56"
+                                           << "45";
+        QTest::newRow("digits, a blank refuses all") << "digits" << -1 << ""
+                                                     << "1 2"
+                                                     << "";
+        QTest::newRow("plain, anything") << "plain" << -1 << ""
+                                         << "a b"
+                                         << "a b";
+    }
+    void pastingKeepsToTheInputKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, maxLength);
+        QFETCH(QString, before);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, expected);
+        const auto edit = makeEdit(kind);
+        if (maxLength >= 0)
+            edit->setInputMaxLength(maxLength);
+        edit->setText(before);
+        edit->end(false);
+        QStringList seen;
+        edit->onChange = [&] { seen << edit->text(); };
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(edit.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(seen, expected == before ? QStringList() : QStringList({expected}));
+    }
+
+    void pastingReplacesTheSelection()
+    {
+        DigitEdit edit;
+        edit.setText(QStringLiteral("00"));
+        edit.selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("59"));
+        edit.paste();
+        QCOMPARE(edit.text(), QStringLiteral("59"));
+    }
+
+    void textsSetByCodeAreTakenAsTheyAre()
+    {
+        RealNumberEdit temperature;
+        temperature.setText(QStringLiteral("---"));
+        QCOMPARE(temperature.text(), QStringLiteral("---"));
+
+        RealNumberEdit torque;
+        torque.setInputMaxLength(7);
+        torque.setText(QStringLiteral("12346.00"));
+        QCOMPARE(torque.text(), QStringLiteral("12346.00"));
+        // Longer than the limit: the operator may shorten it, not lengthen it.
+        torque.end(false);
+        QTest::keyClick(&torque, Qt::Key_1);
+        QCOMPARE(torque.text(), QStringLiteral("12346.00"));
+        QTest::keyClick(&torque, Qt::Key_Backspace);
+        QCOMPARE(torque.text(), QStringLiteral("12346.0"));
+        QTest::keyClick(&torque, Qt::Key_1);
+        QCOMPARE(torque.text(), QStringLiteral("12346.0"));
+    }
+
+    void keyPressSeesTheCharacterBeforeTheEditTakesIt()
+    {
+        RealNumberEdit edit;
+        QStringList seen;
+        edit.onKeyPress = [&](QChar &key) {
+            seen << edit.text() + QLatin1Char('|') + key;
+            if (key == u'5')
+                key = QChar(); // dropped
+            else if (key == u'x')
+                key = u'7'; // replaced
+        };
+        QTest::keyClicks(&edit, QStringLiteral("1x5a"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(seen, QStringList({"|1", "1|x", "17|5", "17|a", "17|\b"}));
+        QCOMPARE(edit.text(), QStringLiteral("1"));
+    }
+
+    void keyPressDroppingControlCharactersBlocksKeyboardPaste()
+    {
+        Edit edit;
+        QChar seen;
+        edit.onKeyPress = [&](QChar &key) {
+            seen = key;
+            if (key.unicode() < 0x20 && key != u'\b')
+                key = QChar();
+        };
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(seen, QChar(0x16));
+        QCOMPARE(edit.text(), QString());
+        edit.paste(); // the context menu's paste is no typed character
+        QCOMPARE(edit.text(), QStringLiteral("42"));
+    }
+
+    void keyPressErrorDropsTheKeyAndReachesTheErrorBox()
+    {
+        Edit edit;
+        edit.onKeyPress = [](QChar &key) {
+            if (key == u'2')
+                throw ConversionError(QStringLiteral("no 2"));
+        };
+        QTest::keyClicks(&edit, QStringLiteral("123"));
+        QCOMPARE(edit.text(), QStringLiteral("13"));
+        QCOMPARE(m_dialogs.texts(RecordingDialogs::Kind::Error), QStringList({"no 2"}));
+    }
+};
+
+QTEST_MAIN(TestEdit)
+#include "tst_edit.moc"
