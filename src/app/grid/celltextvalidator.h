@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/grid/celleditorkind.h"
+
+#include <QValidator>
+
+// True when the text can stand in a cell whose editor is of the given kind: the
+// characters the editor lets the operator type, in an order that could still become
+// a number ("-" and "5." fit a decimal cell). Kinds without typing accept any text.
+bool textFitsEditor(CellEditorKind kind, const QString &text);
+
+// Keeps the in-place line editor of a cell to its kind and length, for typed and
+// pasted text alike. The text the cell held when editing began is always accepted,
+// so a cell holding a placeholder such as "---" can be left unchanged with Enter.
+class CellTextValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    CellTextValidator(CellEditorKind kind, int maxLength, QString originalText,
+                      QObject *parent = nullptr);
+
+    State validate(QString &input, int &pos) const override;
+
+private:
+    CellEditorKind m_kind;
+    int m_maxLength;
+    QString m_originalText;
+};

@@ -1,0 +1,446 @@
+#include "app/grid/columngrid.h"
+
+#include "app/grid/columngriddelegate.h"
+#include "app/platform/operatorevent.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int ReadOnlyRole = Qt::UserRole + 1;
+constexpr int EditorRole = Qt::UserRole + 2;
+
+} // namespace
+
+// Marks changes made by code, so that the current cell moving with them raises no
+// select-cell event; only the operator's moves do.
+class ColumnGrid::ProgramChange
+{
+public:
+    explicit ProgramChange(ColumnGrid &grid) : m_grid(grid) { ++m_grid.m_programChanges; }
+    ~ProgramChange() { --m_grid.m_programChanges; }
+    ProgramChange(const ProgramChange &) = delete;
+    ProgramChange &operator=(const ProgramChange &) = delete;
+
+private:
+    ColumnGrid &m_grid;
+};
+
+ColumnGrid::ColumnGrid(QWidget *parent)
+    : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this))
+{
+    setItemDelegate(m_delegate);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    // Column 0 carries the step numbers; Qt's own row numbers would repeat them.
+    verticalHeader()->hide();
+    // A header click would move the current cell; the header only sizes columns.
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QTableWidget::setRowCount(1);
+    connect(m_delegate, &ColumnGridDelegate::comboItemPicked, this, &ColumnGrid::raiseComboChange);
+}
+
+// ---- columns
+
+void ColumnGrid::setColumns(const QVector<GridColumn> &columns)
+{
+    ProgramChange change(*this);
+    m_columns = columns;
+    if (!m_columns.isEmpty())
+        m_columns[0].fixed = true;
+    QTableWidget::setColumnCount(int(m_columns.size()));
+    for (int column = 0; column < m_columns.size(); ++column)
+        setHorizontalHeaderItem(column, new QTableWidgetItem(m_columns.at(column).header));
+    viewport()->update();
+}
+
+GridColumn ColumnGrid::column(int column) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return {};
+    GridColumn definition = m_columns.at(column);
+    definition.header = cellText(column, 0);
+    return definition;
+}
+
+int ColumnGrid::columnIndex(const QString &name) const
+{
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).name == name)
+            return column;
+    }
+    return -1;
+}
+
+void ColumnGrid::setColumnFixed(int column, bool fixed)
+{
+    if (column <= 0 || column >= m_columns.size())
+        return;
+    m_columns[column].fixed = fixed;
+    viewport()->update();
+}
+
+bool ColumnGrid::isColumnFixed(int column) const
+{
+    return column >= 0 && column < m_columns.size() && m_columns.at(column).fixed;
+}
+
+// ---- rows
+
+int ColumnGrid::rowCount() const
+{
+    return QTableWidget::rowCount() + 1;
+}
+
+void ColumnGrid::setRowCount(int count)
+{
+    ProgramChange change(*this);
+    QTableWidget::setRowCount(std::max(count, 1) - 1);
+}
+
+void ColumnGrid::appendRow()
+{
+    setRowCount(rowCount() + 1);
+}
+
+void ColumnGrid::insertRow(int row)
+{
+    if (row < 1 || row > rowCount())
+        return;
+    ProgramChange change(*this);
+    QTableWidget::insertRow(row - 1);
+}
+
+void ColumnGrid::removeSelectedRows()
+{
+    const QList<int> rows = selectedStepRows();
+    if (rows.isEmpty())
+        return;
+    ProgramChange change(*this);
+    const int column = currentIndex().isValid() ? currentIndex().column() : 1;
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        QTableWidget::removeRow(*row - 1);
+    // The selection stays where the first removed row was: on the row that moved up
+    // into its place, or on the new last row.
+    const int next = std::min(rows.first(), rowCount() - 1);
+    if (next >= 1)
+        selectCell(column, next);
+}
+
+void ColumnGrid::clearRows(int firstRow, int count)
+{
+    const int last = std::min(firstRow + count, rowCount()) - 1;
+    for (int row = std::max(firstRow, 0); row <= last; ++row) {
+        for (int column = 0; column < columnCount(); ++column)
+            setCellText(column, row, QString());
+    }
+}
+
+// ---- cells
+
+bool ColumnGrid::isStepCell(int column, int row) const
+{
+    return column >= 0 && column < columnCount() && row >= 1 && row < rowCount();
+}
+
+QModelIndex ColumnGrid::cellIndex(int column, int row) const
+{
+    return isStepCell(column, row) ? model()->index(row - 1, column) : QModelIndex();
+}
+
+QTableWidgetItem *ColumnGrid::stepItem(int column, int row) const
+{
+    return isStepCell(column, row) ? QTableWidget::item(row - 1, column) : nullptr;
+}
+
+QTableWidgetItem *ColumnGrid::ensureStepItem(int column, int row)
+{
+    if (!isStepCell(column, row))
+        return nullptr;
+    QTableWidgetItem *item = QTableWidget::item(row - 1, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        QTableWidget::setItem(row - 1, column, item);
+    }
+    return item;
+}
+
+QString ColumnGrid::cellText(int column, int row) const
+{
+    if (row == 0) {
+        const QTableWidgetItem *header =
+            column >= 0 && column < columnCount() ? horizontalHeaderItem(column) : nullptr;
+        return header ? header->text() : QString();
+    }
+    const QTableWidgetItem *item = stepItem(column, row);
+    return item ? item->text() : QString();
+}
+
+void ColumnGrid::setCellText(int column, int row, const QString &text)
+{
+    if (row == 0) {
+        if (column < 0 || column >= columnCount())
+            return;
+        if (QTableWidgetItem *header = horizontalHeaderItem(column))
+            header->setText(text);
+        else
+            setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        return;
+    }
+    if (QTableWidgetItem *item = ensureStepItem(column, row))
+        item->setText(text);
+}
+
+bool ColumnGrid::isCellReadOnly(int column, int row) const
+{
+    const QTableWidgetItem *item = stepItem(column, row);
+    return item && item->data(ReadOnlyRole).toBool();
+}
+
+void ColumnGrid::setCellReadOnly(int column, int row, bool readOnly)
+{
+    if (QTableWidgetItem *item = ensureStepItem(column, row))
+        item->setData(ReadOnlyRole, readOnly);
+}
+
+QColor ColumnGrid::cellColor(int column, int row) const
+{
+    const QTableWidgetItem *item = stepItem(column, row);
+    if (item && item->data(Qt::BackgroundRole).isValid())
+        return item->background().color();
+    return palette().color(QPalette::Base);
+}
+
+void ColumnGrid::setCellColor(int column, int row, const QColor &color)
+{
+    if (QTableWidgetItem *item = ensureStepItem(column, row))
+        item->setBackground(color);
+}
+
+CellEditorKind ColumnGrid::cellEditor(int column, int row) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return CellEditorKind::None;
+    const QTableWidgetItem *item = stepItem(column, row);
+    if (item && item->data(EditorRole).isValid())
+        return static_cast<CellEditorKind>(item->data(EditorRole).toInt());
+    return m_columns.at(column).editor;
+}
+
+void ColumnGrid::setCellEditor(int column, int row, CellEditorKind editor)
+{
+    QTableWidgetItem *item = ensureStepItem(column, row);
+    if (!item)
+        return;
+    // A check box shows one of the two check texts; any other text means ticked.
+    if (editor == CellEditorKind::CheckBox && item->text() != m_tickedText &&
+        item->text() != m_clearText)
+        item->setText(m_tickedText);
+    item->setData(EditorRole, static_cast<int>(editor));
+}
+
+int ColumnGrid::comboIndex(int column, int row) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return -1;
+    return int(m_columns.at(column).items.indexOf(cellText(column, row)));
+}
+
+void ColumnGrid::setComboIndex(int column, int row, int itemIndex)
+{
+    const QStringList items =
+        column >= 0 && column < m_columns.size() ? m_columns.at(column).items : QStringList();
+    if (itemIndex < 0 || itemIndex >= items.size())
+        throw std::out_of_range(
+            QStringLiteral("List index out of bounds (%1)").arg(itemIndex).toStdString());
+    setCellText(column, row, items.at(itemIndex));
+}
+
+void ColumnGrid::setCheckTexts(const QString &ticked, const QString &clear)
+{
+    m_tickedText = ticked;
+    m_clearText = clear;
+    viewport()->update();
+}
+
+// ---- selection
+
+void ColumnGrid::selectRows(int firstRow, int count)
+{
+    if (count < 1 || !isStepCell(0, firstRow))
+        return;
+    const int lastRow = std::min(firstRow + count - 1, rowCount() - 1);
+    selectRange(0, firstRow, columnCount() - 1, lastRow);
+    if (columnCount() > 1) {
+        // The current cell goes to the first column after the fixed one.
+        ProgramChange change(*this);
+        selectionModel()->setCurrentIndex(cellIndex(1, firstRow), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void ColumnGrid::selectCell(int column, int row)
+{
+    selectRange(column, row, column, row);
+}
+
+void ColumnGrid::selectRange(int left, int top, int right, int bottom)
+{
+    const QModelIndex topLeft = cellIndex(std::min(left, right), std::min(top, bottom));
+    const QModelIndex bottomRight = cellIndex(std::max(left, right), std::max(top, bottom));
+    if (!topLeft.isValid() || !bottomRight.isValid())
+        return;
+    ProgramChange change(*this);
+    selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(topLeft, bottomRight),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+QList<int> ColumnGrid::selectedStepRows() const
+{
+    QList<int> rows;
+    for (const QTableWidgetSelectionRange &range : selectedRanges()) {
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            rows.append(row + 1);
+    }
+    if (rows.isEmpty() && currentIndex().isValid())
+        rows.append(currentIndex().row() + 1);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int ColumnGrid::selectionTopRow() const
+{
+    const QList<int> rows = selectedStepRows();
+    return rows.isEmpty() ? 0 : rows.first();
+}
+
+int ColumnGrid::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+}
+
+// ---- events
+
+void ColumnGrid::setSelectCellHandler(SelectCellHandler handler)
+{
+    m_selectCellHandler = std::move(handler);
+}
+
+void ColumnGrid::setComboChangeHandler(ComboChangeHandler handler)
+{
+    m_comboChangeHandler = std::move(handler);
+}
+
+void ColumnGrid::setEditCellDoneHandler(EditCellDoneHandler handler)
+{
+    m_editCellDoneHandler = std::move(handler);
+}
+
+void ColumnGrid::keyboardSearch(const QString &)
+{
+    // A key that opens no editor leaves the current cell where it is, as in a spreadsheet.
+}
+
+bool ColumnGrid::operatorMayEdit(int column, int row) const
+{
+    return isStepCell(column, row) && !isColumnFixed(column) && !m_columns.at(column).readOnly &&
+           !isCellReadOnly(column, row);
+}
+
+bool ColumnGrid::isCheckBoxToggle(const QModelIndex &index, const QEvent *event) const
+{
+    if (!event)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Space;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        return mouse->button() == Qt::LeftButton &&
+               ColumnGridDelegate::checkBoxRect(visualRect(index), this)
+                   .contains(mouse->position().toPoint());
+    }
+    return false;
+}
+
+bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!index.isValid())
+        return false;
+    const int column = index.column();
+    const int row = index.row() + 1;
+    const CellEditorKind kind = cellEditor(column, row);
+    if (kind == CellEditorKind::CheckBox) {
+        if (!operatorMayEdit(column, row) || !isCheckBoxToggle(index, event))
+            return false;
+        setCellText(column, row,
+                    cellText(column, row) == m_tickedText ? m_clearText : m_tickedText);
+        return true;
+    }
+    if (kind == CellEditorKind::None || !operatorMayEdit(column, row))
+        return false;
+    const bool handled = QTableWidget::edit(index, trigger, event);
+    if (handled && state() == QAbstractItemView::EditingState)
+        m_editedCell = index;
+    return handled;
+}
+
+void ColumnGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab ends the edit where it is instead of opening the next cell's editor, so that
+    // the end of an edit is always reported before the current cell moves.
+    if (hint == QAbstractItemDelegate::EditNextItem ||
+        hint == QAbstractItemDelegate::EditPreviousItem)
+        hint = QAbstractItemDelegate::NoHint;
+    QTableWidget::closeEditor(editor, hint);
+    const QPersistentModelIndex cell = m_editedCell;
+    m_editedCell = QPersistentModelIndex();
+    if (!cell.isValid() || !m_editCellDoneHandler)
+        return;
+    const int column = cell.column();
+    const int row = cell.row() + 1;
+    runOperatorEvent([&] { m_editCellDoneHandler(column, row); });
+}
+
+void ColumnGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    viewport()->update(); // the current row's highlight follows
+    if (m_programChanges > 0 || !current.isValid() || !m_selectCellHandler)
+        return;
+    const QPersistentModelIndex cameFrom(previous);
+    const int column = current.column();
+    const int row = current.row() + 1;
+    bool canSelect = true;
+    runOperatorEvent([&] { m_selectCellHandler(column, row, canSelect); });
+    if (!canSelect && cameFrom.isValid()) {
+        ProgramChange change(*this);
+        selectionModel()->setCurrentIndex(cameFrom, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void ColumnGrid::focusInEvent(QFocusEvent *event)
+{
+    // Qt gives a grid without a current cell its first cell on focus; the operator did
+    // not choose that cell, so it raises no select-cell event.
+    ProgramChange change(*this);
+    QTableWidget::focusInEvent(event);
+}
+
+void ColumnGrid::raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption)
+{
+    if (!index.isValid() || !m_comboChangeHandler)
+        return;
+    const int column = index.column();
+    const int row = index.row() + 1;
+    runOperatorEvent([&] { m_comboChangeHandler(column, row, itemIndex, caption); });
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/grid/celleditorkind.h"
+#include "app/grid/gridcolumn.h"
+
+#include <QColor>
+#include <QPersistentModelIndex>
+#include <QTableWidget>
+#include <QVector>
+
+#include <functional>
+
+class ColumnGridDelegate;
+
+// The step grid: named columns of text cells with in-place editors, per-cell read-only
+// flags, colours and editors, and the events the editor's handlers are bound to.
+//
+// Numbering is the program's, not Qt's: row 0 is the header row (its cells are the
+// column headers), rows 1..n are the steps and rowCount() is n + 1; column 0 is the
+// fixed column. rowCount, setRowCount, insertRow and currentRow below hide QTableWidget's,
+// which count without the header row; call these. Columns are numbered alike, so
+// QTableWidget's columnCount() and currentColumn() serve as they are.
+//
+// Events are raised only for what the operator does, each through runOperatorEvent so
+// that a handler's error is shown and never crosses Qt's event dispatch. Writing cells,
+// changing rows and selecting from code raise nothing.
+class ColumnGrid : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    using SelectCellHandler = std::function<void(int column, int row, bool &canSelect)>;
+    using ComboChangeHandler =
+        std::function<void(int column, int row, int itemIndex, const QString &caption)>;
+    using EditCellDoneHandler = std::function<void(int column, int row)>;
+
+    // Created with the header row and one step row, and no columns until setColumns().
+    explicit ColumnGrid(QWidget *parent = nullptr);
+
+    // Columns. Column 0 is always fixed.
+    void setColumns(const QVector<GridColumn> &columns);
+    GridColumn column(int column) const;
+    int columnIndex(const QString &name) const; // -1 when no column has the name
+    void setColumnFixed(int column, bool fixed);
+    bool isColumnFixed(int column) const;
+
+    // Rows.
+    int rowCount() const;
+    void setRowCount(int count); // at least the header row stays
+    void appendRow();
+    void insertRow(int row); // an empty row at row (1..rowCount()); rows from there move down
+    void removeSelectedRows();
+    void clearRows(int firstRow, int count); // empties the texts of the rows
+
+    // Cells. Writes outside the grid are ignored; reads outside give the defaults.
+    QString cellText(int column, int row) const;
+    void setCellText(int column, int row, const QString &text);
+    bool isCellReadOnly(int column, int row) const;
+    void setCellReadOnly(int column, int row, bool readOnly);
+    QColor cellColor(int column, int row) const; // the window colour unless set
+    void setCellColor(int column, int row, const QColor &color);
+    CellEditorKind cellEditor(int column, int row) const; // the cell's own, else its column's
+    void setCellEditor(int column, int row, CellEditorKind editor);
+
+    // A pick-list cell holds the caption of its item. Setting an index outside the
+    // column's list throws std::out_of_range; the index of a text not in it is -1.
+    int comboIndex(int column, int row) const;
+    void setComboIndex(int column, int row, int itemIndex);
+
+    // The texts of a ticked and a clear check box, for all check-box cells.
+    void setCheckTexts(const QString &ticked, const QString &clear);
+    QString tickedText() const { return m_tickedText; }
+    QString clearText() const { return m_clearText; }
+
+    // Selection by code; it raises no select-cell event.
+    void selectRows(int firstRow, int count);
+    void selectCell(int column, int row);
+    void selectRange(int left, int top, int right, int bottom);
+    int selectionTopRow() const; // 0 when nothing is selected
+    int currentRow() const;      // row of the current cell; 0 when there is none
+
+    void setSelectCellHandler(SelectCellHandler handler);
+    void setComboChangeHandler(ComboChangeHandler handler);
+    void setEditCellDoneHandler(EditCellDoneHandler handler);
+
+    void keyboardSearch(const QString &search) override;
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    class ProgramChange;
+
+    bool isStepCell(int column, int row) const;
+    QModelIndex cellIndex(int column, int row) const;
+    QTableWidgetItem *stepItem(int column, int row) const;
+    QTableWidgetItem *ensureStepItem(int column, int row);
+    bool operatorMayEdit(int column, int row) const;
+    bool isCheckBoxToggle(const QModelIndex &index, const QEvent *event) const;
+    QList<int> selectedStepRows() const;
+    void raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption);
+
+    ColumnGridDelegate *m_delegate;
+    QVector<GridColumn> m_columns;
+    QString m_tickedText = QStringLiteral("1");
+    QString m_clearText = QStringLiteral("0");
+    int m_programChanges = 0;
+    QPersistentModelIndex m_editedCell;
+    SelectCellHandler m_selectCellHandler;
+    ComboChangeHandler m_comboChangeHandler;
+    EditCellDoneHandler m_editCellDoneHandler;
+};

@@ -1,0 +1,435 @@
+#include "app/grid/columngrid.h"
+#include "app/platform/operatorevent.h"
+#include "support/stepgridcolumns.h"
+#include "units/conversionerror.h"
+#include "units/decimalseparator.h"
+#include "units/numberconversion.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+// What the operator does in the grid: typing, picking, ticking, moving, and the events
+// that reach the program's handlers.
+class TestColumnGridOperator : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ColumnGrid> m_grid;
+    QStringList m_events;
+
+    QPoint cellCentre(int column, int row) const
+    {
+        return m_grid->visualRect(m_grid->model()->index(row - 1, column)).center();
+    }
+
+    void clickCell(int column, int row, QPoint offset = {})
+    {
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(column, row) + offset);
+    }
+
+    // Keys go where the operator's keys go: to the focused widget, which is the grid
+    // until a key opens an editor, then the editor.
+    static void typeText(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // An in-place editor is a visible child of the viewport while editing lasts.
+    bool editing() const
+    {
+        const auto children =
+            m_grid->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        return std::any_of(children.cbegin(), children.cend(),
+                           [](const QWidget *child) { return child->isVisible(); });
+    }
+
+    void startAt(int column, int row)
+    {
+        m_grid->selectCell(column, row);
+        m_grid->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(m_grid->hasFocus(), 1000);
+    }
+
+private slots:
+    void init()
+    {
+        setDecimalSeparator(QLatin1Char('.'));
+        m_grid = std::make_unique<ColumnGrid>(nullptr);
+        m_grid->setColumns(stepGridColumns());
+        m_grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
+        m_grid->setRowCount(4);
+        for (int row = 1; row <= 3; ++row) {
+            m_grid->setCellText(StepColumn::Step, row, QString::number(row));
+            m_grid->setCellText(StepColumn::Speed, row, QStringLiteral("100"));
+            m_grid->setCellText(StepColumn::Temperature, row, QStringLiteral("---"));
+            m_grid->setComboIndex(StepColumn::DataCol, row, 0);
+            m_grid->setCellText(StepColumn::IntTime, row, QStringLiteral("0"));
+            m_grid->setCellText(StepColumn::CollectPointAtEnd, row, QStringLiteral("0"));
+            m_grid->setCellEditor(StepColumn::CollectPointAtEnd, row, CellEditorKind::CheckBox);
+            m_grid->setComboIndex(StepColumn::EndType, row, 0);
+            m_grid->setComboIndex(StepColumn::EndOp, row, 0);
+            m_grid->setCellText(StepColumn::EndVal, row, QStringLiteral("10"));
+            m_grid->setCellText(StepColumn::MaxDrop, row, QStringLiteral("0"));
+            m_grid->setCellText(StepColumn::StablePeriod, row, QStringLiteral("0"));
+            m_grid->setComboIndex(StepColumn::QCType, row, 5);
+            m_grid->setCellText(StepColumn::CalcAvrg, row, QStringLiteral("0"));
+        }
+        m_events.clear();
+        m_grid->setSelectCellHandler([this](int column, int row, bool &) {
+            m_events << QStringLiteral("select %1,%2").arg(column).arg(row);
+        });
+        m_grid->setComboChangeHandler(
+            [this](int column, int row, int itemIndex, const QString &caption) {
+                m_events << QStringLiteral("combo %1,%2,%3,%4")
+                                .arg(column)
+                                .arg(row)
+                                .arg(itemIndex)
+                                .arg(caption);
+            });
+        m_grid->setEditCellDoneHandler([this](int column, int row) {
+            m_events << QStringLiteral("done %1,%2").arg(column).arg(row);
+        });
+        m_grid->resize(1800, 300);
+        m_grid->show();
+        m_grid->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_grid.get()));
+    }
+
+    void cleanup()
+    {
+        m_grid.reset();
+        setErrorReporter(nullptr);
+        setDecimalSeparator(QLatin1Char('.'));
+    }
+
+    void typingIsKeptToTheCellEditor_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        const QChar point = QLatin1Char('.');
+        const QChar comma = QLatin1Char(',');
+        QTest::newRow("speed refuses letters") << point << int(StepColumn::Speed) << "12a.5"
+                                               << "12.5";
+        QTest::newRow("speed refuses a sign") << point << int(StepColumn::Speed) << "-7"
+                                              << "7";
+        QTest::newRow("speed under a comma") << comma << int(StepColumn::Speed) << "1.2,5"
+                                             << "12,5";
+        QTest::newRow("temperature negative") << point << int(StepColumn::Temperature) << "-12.5"
+                                              << "-12.5";
+        QTest::newRow("temperature at most 6") << point << int(StepColumn::Temperature) << "1234567"
+                                               << "123456";
+        QTest::newRow("temperature lone minus") << point << int(StepColumn::Temperature) << "-"
+                                                << "-";
+        QTest::newRow("interval whole seconds") << point << int(StepColumn::IntTime) << "1.5x"
+                                                << "15";
+        QTest::newRow("interval at most 6") << point << int(StepColumn::IntTime) << "98765432"
+                                            << "987654";
+        QTest::newRow("drop from max is a decimal") << point << int(StepColumn::MaxDrop) << "ab-1,5"
+                                                    << "-15";
+        QTest::newRow("stable period whole seconds")
+            << point << int(StepColumn::StablePeriod) << "12s"
+            << "12";
+    }
+
+    void typingIsKeptToTheCellEditor()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, column);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        setDecimalSeparator(separator);
+        startAt(column, 2);
+        typeText(keys);
+        QVERIFY(editing());
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(column, 2), text);
+        QCOMPARE(m_events, QStringList({QStringLiteral("done %1,2").arg(column)}));
+    }
+
+    void pastingIsKeptToTheCellEditor()
+    {
+        startAt(StepColumn::IntTime, 1);
+        press(Qt::Key_F2); // opens the editor with the text selected
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QApplication::clipboard()->setText(QStringLiteral("12ab"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->text(), QStringLiteral("0"));
+        QApplication::clipboard()->setText(QStringLiteral("4242"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->text(), QStringLiteral("4242"));
+        QApplication::clipboard()->setText(QStringLiteral("123"));
+        press(Qt::Key_V, Qt::ControlModifier); // 7 characters would pass the limit
+        QCOMPARE(editor->text(), QStringLiteral("4242"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(m_grid->cellText(StepColumn::IntTime, 1), QStringLiteral("4242"),
+                                  1000);
+    }
+
+    void endingAnEdit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("enter commits") << int(Qt::Key_Return) << "55";
+        QTest::newRow("escape cancels") << int(Qt::Key_Escape) << "100";
+        QTest::newRow("tab commits and stays") << int(Qt::Key_Tab) << "55";
+    }
+
+    void endingAnEdit()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        startAt(StepColumn::Speed, 1);
+        typeText(QStringLiteral("55"));
+        press(Qt::Key(key));
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(StepColumn::Speed, 1), text);
+        QCOMPARE(m_grid->currentColumn(), int(StepColumn::Speed));
+        QCOMPARE(m_grid->currentRow(), 1);
+        QCOMPARE(m_events, QStringList({"done 1,1"}));
+    }
+
+    void editingEndsBeforeTheCurrentCellMoves()
+    {
+        startAt(StepColumn::Speed, 1);
+        typeText(QStringLiteral("7"));
+        clickCell(StepColumn::Density, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(StepColumn::Speed, 1), QStringLiteral("7"));
+        QCOMPARE(m_events, QStringList({"done 1,1", "select 7,2"}));
+    }
+
+    void lockedCellsRefuseTheOperator_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("lockCell");
+        QTest::addColumn<bool>("fixColumn");
+        QTest::newRow("read-only column") << int(StepColumn::EndOp) << false << false;
+        QTest::newRow("read-only cell") << int(StepColumn::Speed) << true << false;
+        QTest::newRow("step number column") << int(StepColumn::Step) << false << false;
+        QTest::newRow("column made fixed") << int(StepColumn::Temperature) << false << true;
+    }
+
+    void lockedCellsRefuseTheOperator()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, lockCell);
+        QFETCH(bool, fixColumn);
+        if (lockCell)
+            m_grid->setCellReadOnly(column, 1, true);
+        if (fixColumn)
+            m_grid->setColumnFixed(column, true);
+        const QString before = m_grid->cellText(column, 1);
+        startAt(column, 1);
+        typeText(QStringLiteral("1"));
+        QVERIFY(!editing());
+        press(Qt::Key_F2);
+        QVERIFY(!editing());
+        QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(column, 1));
+        QVERIFY(!editing());
+        QCOMPARE(m_grid->cellText(column, 1), before);
+        QCOMPARE(m_grid->currentRow(), 1); // typing did not move the current cell either
+        QCOMPARE(m_events, QStringList());
+        // Code still writes there.
+        m_grid->setCellText(column, 1, QStringLiteral("42"));
+        QCOMPARE(m_grid->cellText(column, 1), QStringLiteral("42"));
+        // Made editable again, the cell takes typing.
+        m_grid->setCellReadOnly(column, 1, false);
+        m_grid->setColumnFixed(column, false);
+        if (column == StepColumn::Temperature) {
+            typeText(QStringLiteral("5"));
+            QVERIFY(editing());
+        }
+    }
+
+    void checkBoxCellsToggle_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("texts"); // after the first and the second toggle
+        const int point = StepColumn::CollectPointAtEnd;
+        const int average = StepColumn::CalcAvrg;
+        QTest::newRow("space") << point << "space" << QStringList({"1", "0"});
+        QTest::newRow("click on the box") << point << "click" << QStringList({"1", "0"});
+        QTest::newRow("click beside the box") << point << "beside" << QStringList({"0", "0"});
+        QTest::newRow("column of check boxes") << average << "space" << QStringList({"1", "0"});
+        QTest::newRow("fixed column") << average << "fixed" << QStringList({"0", "0"});
+        QTest::newRow("read-only cell") << point << "read-only" << QStringList({"0", "0"});
+    }
+
+    void checkBoxCellsToggle()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, how);
+        QFETCH(QStringList, texts);
+        if (how == QLatin1String("fixed"))
+            m_grid->setColumnFixed(column, true);
+        if (how == QLatin1String("read-only"))
+            m_grid->setCellReadOnly(column, 1, true);
+        startAt(column, 1);
+        for (const QString &expected : texts) {
+            if (how == QLatin1String("click") || how == QLatin1String("fixed"))
+                clickCell(column, 1);
+            else if (how == QLatin1String("beside"))
+                clickCell(column, 1, QPoint(m_grid->columnWidth(column) / 2 - 3, 0));
+            else
+                press(Qt::Key_Space);
+            QCOMPARE(m_grid->cellText(column, 1), expected);
+            QVERIFY(!editing());
+        }
+        QCOMPARE(m_events, QStringList());
+    }
+
+    void pickingAComboItem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("arrow key") << "key";
+        QTest::newRow("drop-down list") << "list";
+    }
+
+    void pickingAComboItem()
+    {
+        QFETCH(QString, how);
+        startAt(StepColumn::DataCol, 2);
+        press(Qt::Key_F2);
+        auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), QStringLiteral("Single Point"));
+        if (how == QLatin1String("key")) {
+            press(Qt::Key_Down);
+        } else {
+            combo->showPopup();
+            QAbstractItemView *list = combo->view();
+            QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 1000);
+            const QRect item = list->visualRect(list->model()->index(1, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(StepColumn::DataCol, 2),
+                 QStringLiteral("Single Point Averaging"));
+        QCOMPARE(m_grid->comboIndex(StepColumn::DataCol, 2), 1);
+        QCOMPARE(m_events, QStringList({"combo 3,2,1,Single Point Averaging", "done 3,2"}));
+    }
+
+    void comboEditorWithoutAPickChangesNothing()
+    {
+        m_grid->setCellText(StepColumn::QCType, 1, QStringLiteral("unknown"));
+        startAt(StepColumn::QCType, 1);
+        press(Qt::Key_F2);
+        QVERIFY(qobject_cast<QComboBox *>(QApplication::focusWidget()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(StepColumn::QCType, 1), QStringLiteral("unknown"));
+        QCOMPARE(m_events, QStringList({"done 14,1"}));
+    }
+
+    void cellEditorOfTheCellReplacesTheColumns()
+    {
+        m_grid->setCellEditor(StepColumn::EndVal, 2, CellEditorKind::PositiveWholeNumber);
+        startAt(StepColumn::EndVal, 2);
+        typeText(QStringLiteral("-2.5"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(StepColumn::EndVal, 2), QStringLiteral("25"));
+        startAt(StepColumn::EndVal, 3); // the column's decimal editor
+        typeText(QStringLiteral("-2.5"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(StepColumn::EndVal, 3), QStringLiteral("-2.5"));
+    }
+
+    void movingTheCurrentCellRaisesSelectCell()
+    {
+        startAt(StepColumn::Speed, 1);
+        QCOMPARE(m_events, QStringList());
+        press(Qt::Key_Down);
+        press(Qt::Key_Right);
+        clickCell(StepColumn::EndType, 3);
+        clickCell(StepColumn::EndType, 3); // the same cell again: no move
+        press(Qt::Key_Up);
+        QCOMPARE(m_events, QStringList({"select 1,2", "select 2,2", "select 8,3", "select 8,2"}));
+        QCOMPARE(m_grid->currentRow(), 2);
+        QCOMPARE(m_grid->currentColumn(), int(StepColumn::EndType));
+    }
+
+    void aRefusedMoveKeepsTheCurrentCell()
+    {
+        m_grid->setSelectCellHandler([this](int column, int row, bool &canSelect) {
+            m_events << QStringLiteral("select %1,%2").arg(column).arg(row);
+            canSelect = row != 3;
+        });
+        startAt(StepColumn::Speed, 2);
+        press(Qt::Key_Down);
+        QCOMPARE(m_grid->currentRow(), 2);
+        press(Qt::Key_Up);
+        QCOMPARE(m_grid->currentRow(), 1);
+        QCOMPARE(m_events, QStringList({"select 1,3", "select 1,1"}));
+    }
+
+    void operatorSelectsARangeOfRows()
+    {
+        startAt(StepColumn::Speed, 1);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(m_grid->selectionTopRow(), 1);
+        QCOMPARE(m_grid->currentRow(), 3);
+        m_events.clear();
+        m_grid->removeSelectedRows();
+        QCOMPARE(m_grid->rowCount(), 1);
+        QCOMPARE(m_events, QStringList());
+    }
+
+    void handlerErrorsAreShownWhereTheEventEntered()
+    {
+        QStringList shown;
+        setErrorReporter([&](const QString &message) { shown << message; });
+        m_grid->setSelectCellHandler([](int, int row, bool &) {
+            if (row == 2)
+                throw ConversionError(QStringLiteral("\"x\" is not a valid number."));
+        });
+        m_grid->setEditCellDoneHandler([this](int column, int row) {
+            if (column == StepColumn::EndVal)
+                textToReal(m_grid->cellText(column, row));
+        });
+        m_grid->setComboChangeHandler([](int, int, int, const QString &) {
+            throw std::out_of_range("List index out of bounds (-1)");
+        });
+
+        startAt(StepColumn::EndVal, 1);
+        press(Qt::Key_Down);
+        QCOMPARE(m_grid->currentRow(), 2);
+        typeText(QStringLiteral("-"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_grid->cellText(StepColumn::EndVal, 2), QStringLiteral("-"));
+        m_grid->selectCell(StepColumn::QCType, 2);
+        press(Qt::Key_F2);
+        press(Qt::Key_Up);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(shown, QStringList({"\"x\" is not a valid number.", "\"-\" is not a valid number.",
+                                     "List index out of bounds (-1)"}));
+        // The grid goes on working.
+        press(Qt::Key_Down);
+        QCOMPARE(m_grid->currentRow(), 3);
+    }
+};
+
+QTEST_MAIN(TestColumnGridOperator)
+#include "tst_columngridoperator.moc"
