@@ -92,6 +92,10 @@ void trackFocusOut(QWidget *control, Qt::FocusReason reason)
 {
     if (g_guardDepth > 0 || isWindowLevel(reason) || control != g_entered)
         return;
+    // Qt hands the focus to an open drop-down's list with an ordinary reason.
+    if (const QWidget *now = QApplication::focusWidget();
+        now && now->window()->windowType() == Qt::Popup)
+        return;
     g_entered = nullptr;
     run(control, &EnterExitHandlers::onExit);
 }

@@ -1,0 +1,92 @@
+#include "app/platform/errorboxreporter.h"
+#include "app/platform/filefilters.h"
+#include "app/platform/operatorevent.h"
+#include "app/platform/recordingdialogs.h"
+#include "units/conversionerror.h"
+
+#include <QtTest>
+
+using Kind = RecordingDialogs::Kind;
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filtersBecomeQtNameFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("save vsp") << "VSP Files (*.vsp)|*.vsp"
+                                  << QStringList{"VSP Files (*.vsp *.VSP)"};
+        QTest::newRow("save ysp") << "ysp Files (*.ysp)|*.ysp"
+                                  << QStringList{"ysp Files (*.ysp *.YSP)"};
+        QTest::newRow("load, two entries")
+            << "VSP Files (*.VSP)|*.VSP| YSP Files (*.YSP)|*.YSP"
+            << QStringList{"VSP Files (*.VSP *.vsp)", "YSP Files (*.YSP *.ysp)"};
+        QTest::newRow("description without pattern")
+            << "Programs|*.vsp;*.ysp" << QStringList{"Programs (*.vsp *.VSP *.ysp *.YSP)"};
+        QTest::newRow("every file") << "All files (*.*)|*.*" << QStringList{"All files (*.*)"};
+        QTest::newRow("empty") << "" << QStringList();
+    }
+    void filtersBecomeQtNameFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        QCOMPARE(qtNameFilters(filter), expected);
+    }
+
+    void recordingDialogsRecordAndAnswerFromTheScript()
+    {
+        RecordingDialogs dialogs;
+        dialogs.answerNextConfirmation(true);
+        dialogs.answerNextFileDialog(FileChoice{QStringLiteral("/data/a.vsp"), 2});
+
+        dialogs.showMessage(QStringLiteral("The file is corrupted and cannot be loaded."));
+        QVERIFY(dialogs.confirm(QStringLiteral("Are you sure you want reset all controls?")));
+        QVERIFY(!dialogs.confirm(QStringLiteral("again?"))); // unscripted: No
+        dialogs.showWarning(QStringLiteral("File name could not exceed 25 characters."));
+        dialogs.showInformation(
+            QStringLiteral("In step 2 high limit is less or equal to low limit."));
+        dialogs.showError(QStringLiteral("Error Saving Test!"));
+
+        FileDialogInfo load;
+        load.title = QStringLiteral("Load Existing Program");
+        const std::optional<FileChoice> chosen = dialogs.chooseOpenFile(load, 1);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->path, QStringLiteral("/data/a.vsp"));
+        QCOMPARE(chosen->filterIndex, 2);
+        QVERIFY(!dialogs.chooseSaveFile(FileDialogInfo{}, 1)); // unscripted: cancelled
+
+        QCOMPARE(dialogs.shown,
+                 QList<RecordingDialogs::Shown>(
+                     {{Kind::Message, "The file is corrupted and cannot be loaded."},
+                      {Kind::Confirmation, "Are you sure you want reset all controls?"},
+                      {Kind::Confirmation, "again?"},
+                      {Kind::Warning, "File name could not exceed 25 characters."},
+                      {Kind::Information, "In step 2 high limit is less or equal to low limit."},
+                      {Kind::Error, "Error Saving Test!"}}));
+        QCOMPARE(dialogs.fileRequests.size(), 2);
+        QVERIFY(!dialogs.fileRequests.at(0).save);
+        QCOMPARE(dialogs.fileRequests.at(0).info.title, QStringLiteral("Load Existing Program"));
+        QCOMPARE(dialogs.fileRequests.at(0).filterIndex, 1);
+        QVERIFY(dialogs.fileRequests.at(1).save);
+        QCOMPARE(dialogs.unscripted, 2);
+    }
+
+    void theErrorBoxReporterShowsOperatorEventErrorsWhileItLives()
+    {
+        RecordingDialogs dialogs;
+        {
+            ErrorBoxReporter reporter(dialogs);
+            runOperatorEvent(
+                [] { throw ConversionError(QStringLiteral("'a' is not a valid number")); });
+        }
+        runOperatorEvent([] { throw ConversionError(QStringLiteral("not shown")); });
+        QCOMPARE(dialogs.shown,
+                 QList<RecordingDialogs::Shown>({{Kind::Error, "'a' is not a valid number"}}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

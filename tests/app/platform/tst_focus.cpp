@@ -1,0 +1,255 @@
+#include "app/platform/checkbox.h"
+#include "app/platform/combolist.h"
+#include "app/platform/controlstate.h"
+#include "app/platform/digitedit.h"
+#include "app/platform/edit.h"
+#include "app/platform/errorboxreporter.h"
+#include "app/platform/memo.h"
+#include "app/platform/recordingdialogs.h"
+#include "units/conversionerror.h"
+
+#include <QAbstractItemView>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Edits a and b, a memo, a check box, a list and edit c, in this tab order; the log
+// records every enter and exit. The focus starts in a.
+struct FocusWindow
+{
+    QWidget window;
+    Edit *a = new Edit;
+    Edit *b = new Edit;
+    Memo *memo = new Memo;
+    CheckBox *check = new CheckBox;
+    ComboList *list = new ComboList;
+    Edit *c = new Edit;
+    QStringList log;
+
+    FocusWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        const QList<std::pair<QWidget *, QString>> controls{
+            {a, "a"}, {b, "b"}, {memo, "memo"}, {check, "check"}, {list, "list"}, {c, "c"}};
+        for (const auto &[control, name] : controls) {
+            layout->addWidget(control);
+            auto *handlers = dynamic_cast<EnterExitHandlers *>(control);
+            handlers->onEnter = [this, name = name] { log << "enter " + name; };
+            handlers->onExit = [this, name = name] { log << "exit " + name; };
+        }
+        list->addItems({"one", "two"});
+        a->setFocus();
+    }
+
+    bool activate()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
+
+bool activateOther(QWidget &other)
+{
+    other.show();
+    other.activateWindow();
+    return QTest::qWaitForWindowActive(&other);
+}
+
+} // namespace
+
+class TestFocus : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingDialogs m_dialogs;
+    std::unique_ptr<ErrorBoxReporter> m_reporter;
+
+private slots:
+    void init()
+    {
+        m_dialogs.clear();
+        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
+    }
+    void cleanup() { m_reporter.reset(); }
+
+    void theFirstActivationEntersTheFocusedControl()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        QCOMPARE(w.log, QStringList({"enter a"}));
+    }
+
+    void tabClickAndCodeLeaveThenEnter()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.log.clear();
+        QTest::keyClick(w.a, Qt::Key_Tab);
+        QTest::keyClick(w.b, Qt::Key_Backtab);
+        QTest::mouseClick(w.c, Qt::LeftButton);
+        w.b->setFocus();
+        QCOMPARE(w.log, QStringList({"exit a", "enter b", "exit b", "enter a", "exit a", "enter c",
+                                     "exit c", "enter b"}));
+    }
+
+    void everyControlKindEntersAndExits()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.log.clear();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.c);
+        QCOMPARE(w.log,
+                 QStringList({"exit a", "enter b", "exit b", "enter memo", "exit memo",
+                              "enter check", "exit check", "enter list", "exit list", "enter c"}));
+    }
+
+    void windowActivationIsNoFocusChange()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.log.clear();
+        QWidget other;
+        QVERIFY(activateOther(other));
+        QVERIFY(w.activate());
+        QCOMPARE(QApplication::focusWidget(), w.a);
+        QVERIFY(w.log.isEmpty());
+    }
+
+    void codeFocusWhileInactiveCountsOnActivation()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.log.clear();
+        QWidget other;
+        QVERIFY(activateOther(other));
+        w.b->setFocus(); // as right after a message box, before the window is active again
+        QVERIFY(w.log.isEmpty());
+        QVERIFY(w.activate());
+        QCOMPARE(w.log, QStringList({"exit a", "enter b"}));
+    }
+
+    void aDropDownIsNoFocusChange()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.list->setFocus();
+        w.log.clear();
+        w.list->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(w.list->view()->isVisible(), 1000);
+        w.list->hidePopup();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.list->view()->isVisible(), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.list, 1000);
+        QCOMPARE(w.log, QStringList());
+    }
+
+    void hidingOrDisablingTheFocusedControlIsNoFocusChange_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<bool>("inactive");
+        QTest::newRow("hidden") << true << false;
+        QTest::newRow("disabled") << false << false;
+        QTest::newRow("hidden while inactive") << true << true;
+        QTest::newRow("disabled while inactive") << false << true;
+    }
+    void hidingOrDisablingTheFocusedControlIsNoFocusChange()
+    {
+        QFETCH(bool, hide);
+        QFETCH(bool, inactive);
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.log.clear();
+        QWidget other;
+        if (inactive)
+            QVERIFY(activateOther(other));
+        if (hide)
+            setControlVisible(w.a, false);
+        else
+            setControlEnabled(w.a, false);
+        if (inactive)
+            QVERIFY(w.activate());
+        QCOMPARE(QApplication::focusWidget(), w.b);
+        QVERIFY(w.log.isEmpty());
+        // The control the focus landed on counts as entered: leaving it is an exit.
+        QTest::keyClick(w.b, Qt::Key_Tab);
+        QCOMPARE(w.log, QStringList({"exit b", "enter memo"}));
+    }
+
+    void anExitHandlerMayShowAMessageAndTakeTheFocusBack()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.a->onExit = [&] {
+            w.log << "exit a";
+            m_dialogs.showMessage(QStringLiteral("High Yield Limit could not be less than Low "
+                                                 "Yield Limit."));
+            w.a->setFocus();
+        };
+        w.log.clear();
+        QTest::keyClick(w.a, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.a);
+        QTest::mouseClick(w.c, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.a);
+        QCOMPARE(w.log, QStringList({"exit a", "enter a", "exit a", "enter a"}));
+        QCOMPARE(m_dialogs.texts(RecordingDialogs::Kind::Message).size(), 2);
+    }
+
+    void handlerErrorsReachTheErrorBox()
+    {
+        FocusWindow w;
+        QVERIFY(w.activate());
+        w.b->onEnter = [] { throw ConversionError(QStringLiteral("'' is not a valid number")); };
+        w.log.clear();
+        QTest::keyClick(w.a, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.b);
+        QCOMPARE(w.log, QStringList({"exit a"}));
+        QCOMPARE(m_dialogs.texts(RecordingDialogs::Kind::Error),
+                 QStringList({"'' is not a valid number"}));
+    }
+
+    void aKeyPressMayMoveTheFocusOn()
+    {
+        // Hours and minutes of a duration: the third digit typed moves on to the minutes.
+        QWidget window;
+        auto *hours = new DigitEdit;
+        auto *minutes = new DigitEdit;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(hours);
+        layout->addWidget(minutes);
+        hours->setText(QStringLiteral("00"));
+        minutes->setText(QStringLiteral("00"));
+        QStringList log;
+        minutes->onEnter = [&] { log << "enter minutes"; };
+        hours->onExit = [&] { log << "exit hours"; };
+        int counter = 0;
+        hours->onKeyPress = [&](QChar &key) {
+            if (key.isDigit())
+                ++counter;
+            if (hours->text().size() == 2 && counter == 3) {
+                minutes->setFocus();
+                counter = 0;
+            }
+        };
+        minutes->setFocus();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        log.clear();
+        hours->setFocus(); // entering by code selects the text
+        QTest::keyClicks(hours, QStringLiteral("123"));
+        QCOMPARE(hours->text(), QStringLiteral("12"));
+        QCOMPARE(minutes->text(), QStringLiteral("00"));
+        QCOMPARE(QApplication::focusWidget(), minutes);
+        QCOMPARE(log, QStringList({"exit hours", "enter minutes"}));
+        QVERIFY(minutes->hasSelectedText());
+    }
+};
+
+QTEST_MAIN(TestFocus)
+#include "tst_focus.moc"

@@ -1,0 +1,150 @@
+#include "app/platform/edit.h"
+#include "app/platform/errorboxreporter.h"
+#include "app/platform/pager.h"
+#include "app/platform/recordingdialogs.h"
+#include "units/conversionerror.h"
+
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Two pages, each with one edit, and an edit below the pager; the log records page
+// changes, enters and exits.
+struct PagerFixture
+{
+    QWidget window;
+    Pager *pager = new Pager;
+    Edit *first = new Edit;
+    Edit *second = new Edit;
+    Edit *below = new Edit;
+    QStringList log;
+
+    PagerFixture()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(pager);
+        layout->addWidget(below);
+        below->onEnter = [this] { log << "enter below"; };
+        below->onExit = [this] { log << "exit below"; };
+        for (Edit *edit : {first, second}) {
+            auto *page = new QWidget;
+            (new QVBoxLayout(page))->addWidget(edit);
+            pager->addTab(page, edit == first ? "Viscosity Test" : "Yield Test");
+        }
+        first->onEnter = [this] { log << "enter first"; };
+        first->onExit = [this] { log << "exit first"; };
+        second->onEnter = [this] { log << "enter second"; };
+        second->onExit = [this] { log << "exit second"; };
+        pager->onChange = [this] { log << QStringLiteral("change %1").arg(pager->currentIndex()); };
+    }
+
+    bool activate()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
+
+} // namespace
+
+class TestPager : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingDialogs m_dialogs;
+    std::unique_ptr<ErrorBoxReporter> m_reporter;
+
+private slots:
+    void init()
+    {
+        m_dialogs.clear();
+        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
+    }
+    void cleanup() { m_reporter.reset(); }
+
+    void codeRunsChangeOnlyOnARealChange()
+    {
+        PagerFixture f;
+        f.pager->setCurrentIndex(0);
+        QVERIFY(f.log.isEmpty());
+        f.pager->setCurrentIndex(1);
+        QCOMPARE(f.log, QStringList({"change 1"}));
+
+        f.pager->onChange = [] { throw ConversionError(QStringLiteral("from the change")); };
+        QVERIFY_THROWS_EXCEPTION(ConversionError, f.pager->setCurrentIndex(0));
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void theOperatorsPickRunsChangeThroughTheOperatorEvent()
+    {
+        PagerFixture f;
+        f.window.show();
+        QTabBar *bar = f.pager->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(f.pager->currentIndex(), 1);
+        QCOMPARE(f.log, QStringList({"change 1"}));
+
+        f.pager->onChange = [] { throw ConversionError(QStringLiteral("from the change")); };
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(f.pager->currentIndex(), 0);
+        QCOMPARE(m_dialogs.texts(RecordingDialogs::Kind::Error), QStringList({"from the change"}));
+    }
+
+    void hidingTheShownPagesTabChangesThePage()
+    {
+        PagerFixture f;
+        f.pager->setPageVisible(1, false);
+        QVERIFY(f.log.isEmpty());
+        f.pager->setPageVisible(1, true);
+        f.pager->setCurrentIndex(1);
+        f.log.clear();
+        f.pager->setPageVisible(1, false);
+        QCOMPARE(f.pager->currentIndex(), 0);
+        QCOMPARE(f.log, QStringList({"change 0"}));
+    }
+
+    void leavingAPageIsNoFocusChange()
+    {
+        PagerFixture f;
+        f.first->setFocus();
+        QVERIFY(f.activate());
+        f.log.clear();
+
+        f.pager->setCurrentIndex(1); // by code
+        QCOMPARE(QApplication::focusWidget(), f.second);
+        QCOMPARE(f.log, QStringList({"change 1"}));
+
+        QTabBar *bar = f.pager->tabBar(); // by the operator
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(QApplication::focusWidget(), f.first);
+        QCOMPARE(f.log, QStringList({"change 1", "change 0"}));
+    }
+
+    void aChangeHandlersFocusMoveCounts()
+    {
+        PagerFixture f;
+        f.first->setFocus();
+        QVERIFY(f.activate());
+        f.pager->onChange = [&] {
+            f.log << "change";
+            f.below->setFocus();
+        };
+        f.log.clear();
+        QTabBar *bar = f.pager->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        // The switch took the focus to second without entering it; the handler's move
+        // leaves second and enters below.
+        QCOMPARE(QApplication::focusWidget(), f.below);
+        QCOMPARE(f.log, QStringList({"change", "exit second", "enter below"}));
+    }
+};
+
+QTEST_MAIN(TestPager)
+#include "tst_pager.moc"
