@@ -1,3 +1,4 @@
+#include "app/platform/qtdialogs.h"
 #include "mainwindow.h"
 #include "units/decimalseparator.h"
 #include "units/editorstate.h"
@@ -14,10 +15,15 @@ int main(int argc, char *argv[])
 
     int result = 0;
     {
+        // The boxes exist before the window, whose creation may already show one; they
+        // are application-modal, centred on the screen.
+        QtDialogs dialogs(nullptr);
         // The window goes before the unit families it converts with.
-        Tmain_form window;
+        Tmain_form window(dialogs);
+        main_form = &window;
         window.show();
         result = application.exec();
+        main_form = nullptr;
     }
     finaliseUnitConversions();
     return result;

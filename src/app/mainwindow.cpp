@@ -1,7 +1,257 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-Tmain_form::Tmain_form(QWidget *parent) : QMainWindow(parent)
+#include "statusclock.h"
+#include "stepgridcolumns.h"
+#include "zerotext.h"
+
+#include "app/platform/controlstate.h"
+#include "app/platform/errorboxreporter.h"
+#include "app/platform/operatorevent.h"
+
+#include "units/decimalseparator.h"
+#include "units/editorstate.h"
+#include "units/numbertext.h"
+#include "units/spindles.h"
+#include "units/unitconversions.h"
+#include "units/unittypes.h"
+
+#include <QCloseEvent>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QShowEvent>
+
+Tmain_form *main_form = nullptr;
+
+namespace {
+
+// The client area the window is designed for, and its minimum where the screen allows.
+constexpr QSize designedClientSize(1280, 741);
+
+QString stepCaption(int step)
 {
-    setWindowTitle(QStringLiteral("CORVISK V 1.0.8"));
-    resize(1280, 741);
+    return QStringLiteral("Step ") + QString::number(step);
+}
+
+QString addStepCaption(int nextStep)
+{
+    return QStringLiteral("Add step ") + QString::number(nextStep);
+}
+
+} // namespace
+
+Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Tmain_form>()), m_dialogs(dialogs),
+      m_errorBox(std::make_unique<ErrorBoxReporter>(dialogs))
+{
+    ui->setupUi(this);
+    localiseDesignedNumbers();
+    setUpStepGridColumns();
+    m_statusClock = new StatusClock(ui->stbar_main);
+    // The instruction shows a few lines in any font; the step grid takes the height left.
+    ui->Instruction->setMinimumHeight(ui->Instruction->fontMetrics().lineSpacing() * 4);
+    fitToScreen();
+    resize(minimumSize());
+    bindEvents();
+    runOperatorEvent([this] { m_onCreate(); });
+}
+
+Tmain_form::~Tmain_form() = default;
+
+// The designed "0.00" texts are written with the locale's decimal separator.
+void Tmain_form::localiseDesignedNumbers()
+{
+    static const QRegularExpression designedZero(QStringLiteral("^0\\.0+$"));
+    for (Edit *edit : findChildren<Edit *>()) {
+        if (designedZero.match(edit->text()).hasMatch())
+            edit->QLineEdit::setText(QString(edit->text()).replace(u'.', decimalSeparator()));
+    }
+}
+
+// The designed client area is also the minimum; where the screen is smaller, the available
+// area becomes the minimum and the pages scroll.
+void Tmain_form::fitToScreen()
+{
+    QSize minimum = designedClientSize;
+    if (const QScreen *display = screen()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        minimum = minimum.boundedTo(display->availableSize() - frame);
+    }
+    setMinimumSize(minimum);
+}
+
+void Tmain_form::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous()) {
+        fitToScreen();
+        runOperatorEvent([this] { m_onShow(); });
+    }
+}
+
+void Tmain_form::closeEvent(QCloseEvent *event)
+{
+    runOperatorEvent([this] { m_onClose(); });
+    QMainWindow::closeEvent(event);
+}
+
+void Tmain_form::FormCreate(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    ss_units = ssu_Dpcm2;
+    t_units = tu_C;
+    ti_units = tiu_sec;
+    dn_units = dnu_gpcm3;
+    SetupUnitTypes();
+
+    ui->Instruction1->setText(QString());
+
+    for (int k = 0; k < ui->Spindle_CmbBx->count() && k < num_spdls; ++k) {
+        const SpindleRec &r = SpindleData[k + 1];
+        ui->Spindle_CmbBx->setItemText(k, r.srname + QStringLiteral("(") +
+                                              QString::number(r.srcode) + QStringLiteral(") SRC=") +
+                                              generalNumberText(r.srsrc));
+    }
+    // The yield list offers only the spindles that have a yield constant.
+    for (int k = 0; k < ui->Spindle->count() && k < num_spdls; ++k) {
+        const SpindleRec &r = SpindleData[k + 1];
+        if (r.srymc > 0)
+            ui->Spindle->setItemText(k, r.srname + QStringLiteral("(") + QString::number(r.srcode) +
+                                            QStringLiteral(") YMC=") + generalNumberText(r.srymc));
+        else
+            ui->Spindle->setItemHidden(k, true);
+    }
+
+    // The panel's modes for its current values; the write-back flag is still on, so they
+    // also reach row 1.
+    DataColItemSelected(ui->DataCol, ui->DataCol->currentIndex());
+    EndTypeItemSelected(ui->EndType, ui->EndType->currentIndex());
+    use_temp_setPointClick(ui->use_temp_setPoint);
+}
+
+void Tmain_form::FormShow(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    const QString zero = zeroDecimalText();
+    const QString twoZeros = QStringLiteral("00");
+
+    if (instrument == 2)
+        ui->RadioButton3->setChecked(true);
+
+    ++TotalStep_Count;
+    grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
+    current_Step = grid->rowCount() - 1;
+    grid->selectRows(current_Step, 1);
+    ui->AdvSmoothLabel11->setText(stepCaption(current_Step));
+    ui->AddStep_Btn->setText(addStepCaption(current_Step + 1));
+
+    // The step panel as created becomes the first step.
+    const int row = current_Step;
+    grid->setCellText(StepCol::STEP, row, QString::number(current_Step));
+    grid->setCellText(StepCol::SPEED, row, ui->Speed->text());
+    grid->setCellText(StepCol::Temperature, row, ui->Temperature->text());
+    grid->setComboIndex(StepCol::DataCol, row, ui->DataCol->currentIndex());
+    grid->setCellText(StepCol::IntTime, row, QString::number(intervaltime));
+    grid->setCellText(StepCol::CollectPointAtEnd, row,
+                      ui->CheckBox2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    grid->setCellEditor(StepCol::CollectPointAtEnd, row, CellEditorKind::CheckBox);
+    grid->setCellText(StepCol::AvgTime, row, QString::number(avrtime));
+    grid->setCellText(StepCol::Density, row, ui->Density->text());
+    grid->setComboIndex(StepCol::EndType, row, ui->EndType->currentIndex());
+    grid->setComboIndex(StepCol::EndOp, row, ui->cbx_Operation->currentIndex());
+    grid->setCellText(StepCol::EndVal, row, ui->EndVal->text());
+    grid->setCellText(StepCol::EndTolerance, row, ui->EndTolerance->text());
+    grid->setCellText(StepCol::MaxDrop, row, QStringLiteral("0"));
+    grid->setCellText(StepCol::StablePeriod, row, QString::number(stabletime));
+    grid->setComboIndex(StepCol::QCType, row, ui->QCType->currentIndex());
+    grid->setCellText(StepCol::QCLow, row, QStringLiteral("0"));
+    grid->setCellText(StepCol::QCHigh, row, QStringLiteral("0"));
+    grid->setCellText(StepCol::CalcAvrg, row,
+                      ui->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+
+    // Steps count into the test average only with "Test Average".
+    setControlEnabled(ui->CheckBox1, false);
+    grid->setColumnFixed(StepCol::CalcAvrg, true);
+    grid->setCellEditor(StepCol::CalcAvrg, row, CellEditorKind::CheckBox);
+
+    setControlVisible(ui->AdvSmoothLabel19, false);
+    setControlVisible(ui->CheckBox2, false);
+    ui->Instruction->setText(QString());
+    KeyPressCounter = 0;
+
+    bool canSelect = true;
+    STEP_AdvColumnGridSelectCell(grid, 1, 1, canSelect);
+
+    TotalStep_Count = 1;
+    current_Step = 1;
+    grid->setRowCount(2);
+    grid->selectRows(1, 1);
+    ui->AdvSmoothLabel11->setText(stepCaption(1));
+    ui->AddStep_Btn->setText(addStepCaption(2));
+
+    // Step panel defaults; the write-back flag is off, so row 1 keeps what it got above.
+    ui->Temperature->setText(QStringLiteral("---"));
+    ui->use_temp_setPoint->setChecked(false);
+    ui->Speed->setText(zero);
+    ui->DataCol->setCurrentIndex(4);
+    DataColItemSelected(ui->DataCol, 4);
+    ui->HHAdvEdit->setText(twoZeros);
+    ui->MMAdvEdit->setText(twoZeros);
+    ui->SSAdvEdit->setText(twoZeros);
+    ui->QCType->setCurrentIndex(5);
+    QCTypeItemSelected(ui->QCType, 5);
+    ui->QCLow->setText(zero);
+    ui->QCHigh->setText(zero);
+    ui->CheckBox2->setChecked(false);
+    for (Edit *edit : {ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
+                       ui->MM_limitHigh, ui->SS_limitHigh})
+        edit->setText(twoZeros);
+    ui->Density->setText(zero);
+    ui->EndType->setCurrentIndex(0);
+    EndTypeItemSelected(ui->EndType, 0);
+    ui->EndVal->setText(zero);
+    ui->HH_EndVal->setText(twoZeros);
+    ui->MM_EndVal->setText(twoZeros);
+    ui->SS_EndVal->setText(twoZeros);
+    ui->EndTolerance->setText(zero);
+    ui->CheckBox1->setChecked(false);
+
+    // General parameters.
+    ui->AdvEdit1->setText(QStringLiteral("1"));
+    ui->Spindle_CmbBx->setCurrentIndex(0);
+    ui->Screen_CmbBx->setCurrentIndex(0);
+    ui->Xaxis_CmbBx->setCurrentIndex(6);
+    ui->Yaxis_CmbBx->setCurrentIndex(4);
+    ui->MathMod_CmbBx->setCurrentIndex(6);
+    ui->PostAvr_CmbBx->setCurrentIndex(0);
+    PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, 0);
+    ui->Savetopath_ChckBx->setChecked(false);
+    ui->Path_Edit->setText(QString());
+
+    // Yield page; the first spindle it offers is QY-71.
+    ui->Spindle->setCurrentIndex(47);
+    ui->ImmersionMark->setCurrentIndex(0);
+    ui->PreShearSpeed->setText(zero);
+    ui->ZeroSpeed->setText(zero);
+    ui->RunSpeed->setText(zero);
+    ui->usesetpoint->setChecked(false);
+    ui->Temperature1->setText(zero);
+    ui->PSmin->setText(QStringLiteral("0"));
+    ui->PSsec->setText(twoZeros);
+    ui->WTmin->setText(QStringLiteral("0"));
+    ui->WTSec->setText(twoZeros);
+    ui->TorqueReduction->setText(zero);
+    ui->YieldLimitLow->setText(zero);
+    ui->YieldLimitHigh->setText(zero);
+    ui->UseResultsPath->setChecked(false);
+    ui->ResultsPath->setText(QString());
+    ui->Instruction1->setText(QString());
+}
+
+// An unsaved test is lost without a question.
+void Tmain_form::FormClose(QObject *Sender)
+{
+    Q_UNUSED(Sender)
 }

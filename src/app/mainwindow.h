@@ -2,11 +2,162 @@
 
 #include <QMainWindow>
 
-// The editor's one main window.
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class ErrorBoxReporter;
+class StatusClock;
+
+namespace Ui {
+class Tmain_form;
+}
+
+// The editor's one main window. It holds no data of its own besides its controls; the
+// editor's state lives in the controls, in the step grid and in the shared editor state.
+// Every operator action arrives as an event of one control and runs one handler below;
+// bindEvents() (mainwindow_bindings.cpp) connects them all.
 class Tmain_form : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Tmain_form(QWidget *parent = nullptr);
+    // Builds every control and runs FormCreate. Message boxes and file dialogs go
+    // through `dialogs`, which also becomes the application's error box.
+    explicit Tmain_form(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~Tmain_form() override;
+
+    // Window.
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void FormClose(QObject *Sender);
+
+    // Step grid.
+    void STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int ARow, int AItemIndex,
+                                       const QString &ASelection);
+    void STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int ARow);
+    void recountGridSteps();
+
+    // Step panel and row selection.
+    void STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void TestPanelEditEnter(QObject *Sender);
+    void SpeedChange(QObject *Sender);
+    void TemperatureChange(QObject *Sender);
+    void DensityChange(QObject *Sender);
+    void EndValChange(QObject *Sender);
+    void EndToleranceChange(QObject *Sender);
+    void QCLowChange(QObject *Sender);
+    void QCHighChange(QObject *Sender);
+    void CheckBox2Click(QObject *Sender);
+    void CheckBox1Click(QObject *Sender);
+
+    // Time edit groups.
+    void SSAdvEditChange(QObject *Sender);
+    void SSAvrTimeChange(QObject *Sender);
+    void SS_EndValChange(QObject *Sender);
+    void SS_StableChange(QObject *Sender);
+    void SS_limitLowChange(QObject *Sender);
+    void SS_limitHighChange(QObject *Sender);
+    void HHAdvEditKeyPress(QObject *Sender, QChar &Key);
+    void MMAdvEditKeyPress(QObject *Sender, QChar &Key);
+    void MMAvrTimeKeyPress(QObject *Sender, QChar &Key);
+    void HH_EndValKeyPress(QObject *Sender, QChar &Key);
+    void MM_EndValKeyPress(QObject *Sender, QChar &Key);
+    void MM_StableKeyPress(QObject *Sender, QChar &Key);
+    void HH_limitLowKeyPress(QObject *Sender, QChar &Key);
+    void MM_limitLowKeyPress(QObject *Sender, QChar &Key);
+    void HH_limitHighKeyPress(QObject *Sender, QChar &Key);
+    void MM_limitHighKeyPress(QObject *Sender, QChar &Key);
+
+    // Adding, inserting and deleting steps.
+    void AddStep_BtnClick(QObject *Sender);
+    void InsertStep_BtnClick(QObject *Sender);
+    void DeleteStep_BtnClick(QObject *Sender);
+
+    // Step panel modes.
+    void DataColItemSelected(QObject *Sender, int itemindex);
+    void EndTypeItemSelected(QObject *Sender, int itemindex);
+    void cbx_OperationItemSelected(QObject *Sender, int itemindex);
+    void QCTypeItemSelected(QObject *Sender, int itemindex);
+    void PostAvr_CmbBxItemSelected(QObject *Sender, int itemindex);
+    void use_temp_setPointClick(QObject *Sender);
+
+    // Step field rules.
+    void SpeedExit(QObject *Sender);
+    void TemperatureExit(QObject *Sender);
+    void DensityExit(QObject *Sender);
+    void EndValExit(QObject *Sender);
+    void EndToleranceExit(QObject *Sender);
+    void QCLowExit(QObject *Sender);
+    void QCHighExit(QObject *Sender);
+
+    // Yield test page.
+    void SpindleItemChanged(QObject *Sender, int itemindex);
+    void RunSpeedChange(QObject *Sender);
+    void PreShearSpeedChange(QObject *Sender);
+    void ZeroSpeedChange(QObject *Sender);
+    void Temperature1Change(QObject *Sender);
+    void TorqueReductionChange(QObject *Sender);
+    void PSsecChange(QObject *Sender);
+    void WTSecChange(QObject *Sender);
+    void YieldLimitHighExit(QObject *Sender);
+    void usesetpointClick(QObject *Sender);
+    void RunSpeedKeyPress(QObject *Sender, QChar &Key);
+
+    // Instrument model and test pages.
+    void AdvToolBarPager2Change(QObject *Sender);
+    void RadioButton2Click(QObject *Sender);
+    void RadioButton3Click(QObject *Sender);
+
+    // Reset All.
+    void AdvSmoothButton3Click(QObject *Sender);
+    void AdvSmoothButton2Click(QObject *Sender);
+
+    // Display units.
+    void ViscUnitCmbBoxItemSelected(QObject *Sender, int itemindex);
+    void StressUnitCmbBoxItemSelected(QObject *Sender, int itemindex);
+    void SPDUnitCmbBoxItemSelected(QObject *Sender, int itemindex);
+    void TempUnitCmbBoxItemSelected(QObject *Sender, int itemindex);
+    void DensityUnitCmbBoxItemSelected(QObject *Sender, int itemindex);
+    void DefaultUnitButtonClick(QObject *Sender);
+
+    // Program files.
+    void SaveViscProgram_btnClick(QObject *Sender);
+    void SaveYldProgram_bttnClick(QObject *Sender);
+    void LoadProgram_BtnClick(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void bindEvents();
+    void localiseDesignedNumbers();
+    void setUpStepGridColumns();
+    void fitToScreen();
+
+    // Cell states of the step grid: a locked cell is read-only on the button-face colour
+    // and holds the text its lock wrote; an open cell is editable on white.
+    void lockStepCell(int column, int row);
+    void openStepCell(int column, int row);
+    void setDataCollectionCells(int row, int itemIndex);
+    void setEndOperationCells(int row, int itemIndex);
+    void setQcLimitCells(int row, int itemIndex);
+
+    std::unique_ptr<Ui::Tmain_form> ui;
+    Dialogs &m_dialogs;
+    std::unique_ptr<ErrorBoxReporter> m_errorBox;
+    StatusClock *m_statusClock = nullptr;
+
+    // The window's own events: OnCreate, OnShow, OnClose.
+    std::function<void()> m_onCreate;
+    std::function<void()> m_onShow;
+    std::function<void()> m_onClose;
 };
+
+// The one main window, set by the program block.
+extern Tmain_form *main_form;
+
+// Digit keys typed into the hour and minute edits of the time groups since the last
+// automatic move to the next edit.
+extern int KeyPressCounter;

@@ -1,0 +1,49 @@
+#include "windowfixture.h"
+
+#include "units/decimalseparator.h"
+#include "units/editorstate.h"
+#include "units/unitconversions.h"
+
+#include <QtTest>
+
+WindowFixture::WindowFixture(QChar separator)
+{
+    setDecimalSeparator(separator);
+    initialiseEditorState();
+    KeyPressCounter = 0;
+    window = std::make_unique<Tmain_form>(dialogs);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window did not become active");
+}
+
+WindowFixture::~WindowFixture()
+{
+    window.reset();
+    setDecimalSeparator(QLatin1Char('.'));
+}
+
+bool WindowFixture::explicitlyHidden(const QWidget *control)
+{
+    return control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+QWidget *WindowFixture::find(const char *name) const
+{
+    const QList<QWidget *> found = window->findChildren<QWidget *>(QString::fromLatin1(name));
+    if (found.size() != 1) {
+        qWarning("%lld controls named %s", static_cast<long long>(found.size()), name);
+        return nullptr;
+    }
+    return found.constFirst();
+}
+
+void initialiseProgramUnits()
+{
+    static bool done = false;
+    if (!done) {
+        initialiseUnitConversions();
+        done = true;
+    }
+}
