@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QValidator;
-
 // A one-line edit with the original platform's event rules. Promote QLineEdit to it in
 // the .ui file; RealNumberEdit and DigitEdit are its number kinds.
 //
@@ -16,7 +14,7 @@ class QValidator;
 //   dropping run it through runOperatorEvent. Program code changes the text with
 //   setText() below, which runs onChange directly, nested, before it returns, so an
 //   error raised by the handler reaches the caller; setting the text it already holds
-//   runs nothing. (QLineEdit's own setText, clear and insert bypass these rules.)
+//   runs nothing. (QLineEdit's own setText and clear run no handler at all.)
 // - onKeyPress runs for each typed character (see typedcharacter.h) before the edit
 //   applies it, while text() still holds the text without it. The handler may change
 //   the character or drop it by setting it to QChar(); it is also dropped when the
@@ -25,7 +23,8 @@ class QValidator;
 //   text, entering by mouse does not.
 // - What the operator types or pastes is limited to the input kind's characters and to
 //   inputMaxLength (0: no limit); texts set by code are taken as they are. Do not use
-//   QLineEdit's maxLength, which would also cut texts set by code.
+//   QLineEdit's maxLength, which would also cut texts set by code, nor set a validator:
+//   the edit's own validator enforces these limits.
 // - Grey placeholder texts are QLineEdit's placeholderText.
 class Edit : public QLineEdit, public EnterExitHandlers
 {
