@@ -138,6 +138,7 @@ private:
 
     // Cell states of the step grid: a locked cell is read-only on the button-face colour
     // and holds the text its lock wrote; an open cell is editable on white.
+    bool isStepRow(int row) const;
     void lockStepCell(int column, int row);
     void openStepCell(int column, int row);
     void setDataCollectionCells(int row, int itemIndex);

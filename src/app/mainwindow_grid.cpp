@@ -70,6 +70,11 @@ void Tmain_form::setUpStepGridColumns()
     ui->STEP_AdvColumnGrid->resizeColumnsToContents();
 }
 
+bool Tmain_form::isStepRow(int row) const
+{
+    return row >= 1 && row < ui->STEP_AdvColumnGrid->rowCount();
+}
+
 void Tmain_form::lockStepCell(int column, int row)
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
@@ -163,6 +168,8 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
 {
     Q_UNUSED(ASelection)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    if (!isStepRow(ARow))
+        return;
     const bool madeInGrid = !Control_Grid_change;
     switch (ACol) {
     case StepCol::DataCol:
@@ -206,6 +213,8 @@ void Tmain_form::STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int A
     Q_UNUSED(Sender)
     Q_UNUSED(ACol)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    if (!isStepRow(ARow))
+        return;
     const QString zero = zeroDecimalText();
     const auto fillIfBlank = [&](int column, const QString &text) {
         if (isBlank(grid->cellText(column, ARow)))

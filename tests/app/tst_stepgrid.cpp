@@ -1,0 +1,618 @@
+#include "support/windowfixture.h"
+
+#include "stepgridcolumns.h"
+
+#include "app/grid/columngriddelegate.h"
+#include "app/platform/edit.h"
+#include "units/editorstate.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+} // namespace
+
+// The step grid of the running window, driven as the operator drives it: picking items
+// in combo cells, emptying cells, typing into them and ticking check cells.
+class TestStepGrid : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> m_fixture;
+
+    ColumnGrid *grid() const { return m_fixture->grid(); }
+    Tmain_form *window() const { return m_fixture->window.get(); }
+    Edit *panelEndVal() const { return m_fixture->control<Edit>("EndVal"); }
+
+    // "locked": read-only on the button face; "open": editable on white; "untouched"
+    // otherwise. The text follows after a blank.
+    QString cell(int column, int row) const
+    {
+        const bool readOnly = grid()->isCellReadOnly(column, row);
+        const QColor colour = grid()->cellColor(column, row);
+        QString state = QStringLiteral("untouched");
+        if (readOnly && colour == buttonFace())
+            state = QStringLiteral("locked");
+        else if (!readOnly && colour == QColor(Qt::white))
+            state = QStringLiteral("open");
+        return state + u' ' + grid()->cellText(column, row);
+    }
+
+    QStringList cells(std::initializer_list<int> columns, int row) const
+    {
+        QStringList states;
+        for (const int column : columns)
+            states << cell(column, row);
+        return states;
+    }
+
+    // Sets a row's combo cells and their cell states the way the panel and the reader
+    // do: the cell by index, then the combo-change handler.
+    void setRowModes(int row, int dataCol, int endType, int endOp, int qcType)
+    {
+        const bool flag = Control_Grid_change;
+        Control_Grid_change = true;
+        for (const auto &[column, index] : {std::pair{int(StepCol::DataCol), dataCol},
+                                            {StepCol::EndType, endType},
+                                            {StepCol::EndOp, endOp},
+                                            {StepCol::QCType, qcType}}) {
+            grid()->setComboIndex(column, row, index);
+            window()->STEP_AdvColumnGridComboChange(grid(), column, row, index, QString());
+        }
+        Control_Grid_change = flag;
+    }
+
+    void addRow()
+    {
+        grid()->appendRow();
+        const int row = grid()->rowCount() - 1;
+        grid()->setCellText(StepCol::STEP, row, QString::number(row));
+        setRowModes(row, 3, 0, 0, 3);
+    }
+
+    void restart(QChar separator)
+    {
+        m_fixture.reset();
+        m_fixture = std::make_unique<WindowFixture>(separator);
+        Control_Grid_change = false;
+    }
+
+    void startAt(int column, int row)
+    {
+        grid()->selectCell(column, row);
+        grid()->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(grid()->hasFocus(), 1000);
+    }
+
+    bool editing() const
+    {
+        const auto children =
+            grid()->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        return std::any_of(children.cbegin(), children.cend(),
+                           [](const QWidget *child) { return child->isVisible(); });
+    }
+
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // Opens the cell's drop-down and clicks the item.
+    void pick(int column, int row, int item)
+    {
+        startAt(column, row);
+        press(Qt::Key_F2);
+        auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 1000);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(item, 0)).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+    }
+
+    // Replaces the cell's text with what is typed ("" empties it) and ends with Enter.
+    void type(int column, int row, const QString &keys)
+    {
+        startAt(column, row);
+        press(Qt::Key_F2);
+        QTRY_VERIFY_WITH_TIMEOUT(editing(), 1000);
+        press(Qt::Key_Backspace); // F2 selects the whole text
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+    }
+
+    void clickCheckBox(int column, int row)
+    {
+        const QRect cellRect = grid()->visualRect(grid()->model()->index(row - 1, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          ColumnGridDelegate::checkBoxRect(cellRect, grid()).center());
+    }
+
+private slots:
+    void initTestCase() { initialiseProgramUnits(); }
+
+    void init()
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        // After start the panel is bound to row 1 with the write-back flag off, so that
+        // picks in the grid reach the panel first.
+        Control_Grid_change = false;
+        selected_Step = 1;
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
+    void columnsOfTheGrid_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("itemsOf"); // the panel list the column's items match
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("fixed");
+        using K = CellEditorKind;
+        struct Row
+        {
+            const char *name;
+            const char *header;
+            K editor;
+            const char *itemsOf;
+            int maxLength;
+            bool readOnly;
+            bool fixed;
+        };
+        static const Row rows[StepCol::count] = {
+            {"STEP", "Step#", K::None, "", 0, false, true},
+            {"SPEED", "Speed", K::PositiveDecimal, "", 0, false, false},
+            {"Temperature", "Temperature", K::Decimal, "", 6, false, false},
+            {"DataCol", "Data Collection", K::PickList, "DataCol", 0, false, false},
+            {"IntTime", "Interval Time (sec)", K::PositiveWholeNumber, "", 6, false, false},
+            {"CollectPointAtEnd", "Point @ end", K::CheckBox, "", 0, false, false},
+            {"AvgTime", "Avrg. Time", K::PositiveWholeNumber, "", 0, false, false},
+            {"Density", "Density", K::PositiveDecimal, "", 0, false, false},
+            {"EndType", "End Condition", K::PickList, "EndType", 0, false, false},
+            {"EndOp", "End Operation", K::PickList, "cbx_Operation", 0, true, false},
+            {"EndVal", "End Cond. Value", K::Decimal, "", 0, false, false},
+            {"EndTolerance", "Tolerance", K::Decimal, "", 0, false, false},
+            {"MaxDrop", "Drop from Max", K::Decimal, "", 0, false, false},
+            {"StablePeriod", "Stable Period", K::PositiveWholeNumber, "", 0, false, false},
+            {"QCType", "QC Limits", K::PickList, "QCType", 0, false, false},
+            {"QCLow", "QC Low Limit", K::Decimal, "", 0, false, false},
+            {"QCHigh", "QC High Limit", K::Decimal, "", 0, false, false},
+            // Only "Test Average" lets the operator tick steps into the average.
+            {"CalcAvrg", "Include into Avrg. Calc.", K::CheckBox, "", 0, false, true},
+        };
+        for (int column = 0; column < StepCol::count; ++column) {
+            const Row &row = rows[column];
+            QTest::newRow(row.name)
+                << column << row.name << QString::fromUtf8(row.header) << int(row.editor)
+                << row.itemsOf << row.maxLength << row.readOnly << row.fixed;
+        }
+    }
+
+    void columnsOfTheGrid()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        QFETCH(QString, header);
+        QFETCH(int, editor);
+        QFETCH(QString, itemsOf);
+        QFETCH(int, maxLength);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, fixed);
+        QCOMPARE(grid()->columnCount(), int(StepCol::count));
+        const GridColumn definition = grid()->column(column);
+        QCOMPARE(grid()->columnIndex(name), column);
+        QCOMPARE(definition.header, header);
+        QCOMPARE(grid()->cellText(column, 0), header);
+        QCOMPARE(int(definition.editor), editor);
+        QStringList items;
+        if (!itemsOf.isEmpty()) {
+            auto *list = m_fixture->control<QComboBox>(itemsOf.toLatin1().constData());
+            for (int index = 0; index < list->count(); ++index)
+                items << list->itemText(index);
+            QVERIFY(!items.isEmpty());
+        }
+        QCOMPARE(definition.items, items);
+        QCOMPARE(definition.maxLength, maxLength);
+        QCOMPARE(definition.readOnly, readOnly);
+        QCOMPARE(grid()->isColumnFixed(column), fixed);
+    }
+
+    // Row 1 as the window's showing fills it from the step panel.
+    void rowOneAfterStart_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("decimal point") << QChar(u'.');
+        QTest::newRow("decimal comma") << QChar(u',');
+    }
+
+    void rowOneAfterStart()
+    {
+        QFETCH(QChar, separator);
+        restart(separator);
+        const QString zero = QStringLiteral("0") + separator + QStringLiteral("00");
+        QCOMPARE(grid()->rowCount(), 2);
+        QStringList row;
+        for (int column = 0; column < StepCol::count; ++column)
+            row << grid()->cellText(column, 1);
+        QCOMPARE(row, (QStringList{"1", zero, zero, "No Data", "0", "0", "0",
+                                   QStringLiteral("0") + separator + QStringLiteral("0000"), "Time",
+                                   "=", zero, zero, "0", "0", "None", "0", "0", "0"}));
+        QCOMPARE(grid()->cellEditor(StepCol::CollectPointAtEnd, 1), CellEditorKind::CheckBox);
+        QCOMPARE(grid()->cellEditor(StepCol::CalcAvrg, 1), CellEditorKind::CheckBox);
+        QCOMPARE(grid()->selectionTopRow(), 1);
+    }
+
+    void dataCollectionLocksTheTimingCells_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("expected"); // interval, point at end, averaging
+        const QString locked = QStringLiteral("locked 0");
+        QTest::newRow("Single Point") << 0 << QStringList{locked, locked, locked};
+        QTest::newRow("Single Point Averaging") << 1 << QStringList{locked, locked, "open 7"};
+        QTest::newRow("Multi Point") << 2 << QStringList{"open 7", "open 1", locked};
+        QTest::newRow("Multi Point Averaging") << 3 << QStringList{"open 7", "open 1", "open 7"};
+        QTest::newRow("No Data") << 4 << QStringList{locked, locked, locked};
+    }
+
+    void dataCollectionLocksTheTimingCells()
+    {
+        QFETCH(int, item);
+        QFETCH(QStringList, expected);
+        pick(StepCol::DataCol, 1, 4); // everything locked first
+        QCOMPARE(cells({StepCol::IntTime, StepCol::CollectPointAtEnd, StepCol::AvgTime}, 1),
+                 (QStringList{"locked 0", "locked 0", "locked 0"}));
+        grid()->setCellText(StepCol::IntTime, 1, QStringLiteral("7"));
+        grid()->setCellText(StepCol::CollectPointAtEnd, 1, QStringLiteral("1"));
+        grid()->setCellText(StepCol::AvgTime, 1, QStringLiteral("7"));
+
+        pick(StepCol::DataCol, 1, item);
+        QCOMPARE(grid()->comboIndex(StepCol::DataCol, 1), item);
+        QCOMPARE(cells({StepCol::IntTime, StepCol::CollectPointAtEnd, StepCol::AvgTime}, 1),
+                 expected);
+    }
+
+    void qcTypeLocksTheLimits()
+    {
+        grid()->setCellText(StepCol::QCLow, 1, QStringLiteral("3"));
+        pick(StepCol::QCType, 1, 5);
+        QCOMPARE(cells({StepCol::QCLow, StepCol::QCHigh}, 1),
+                 (QStringList{"locked 0", "locked 0"}));
+        pick(StepCol::QCType, 1, 3);
+        QCOMPARE(grid()->cellText(StepCol::QCType, 1), QStringLiteral("Torque"));
+        QCOMPARE(cells({StepCol::QCLow, StepCol::QCHigh}, 1), (QStringList{"open 0", "open 0"}));
+        // An index outside the list (a panel list without selection) opens them too.
+        pick(StepCol::QCType, 1, 5);
+        window()->STEP_AdvColumnGridComboChange(grid(), StepCol::QCType, 1, -1, QString());
+        QCOMPARE(cells({StepCol::QCLow, StepCol::QCHigh}, 1), (QStringList{"open 0", "open 0"}));
+    }
+
+    // The end operation's column is written by the program only; the panel and the reader
+    // set it and call the combo-change handler.
+    void endOperationLocksTheEndCells_data()
+    {
+        QTest::addColumn<int>("endType");
+        QTest::addColumn<int>("endOp");
+        QTest::addColumn<QStringList>("expected"); // value, tolerance, drop, stable period
+        const QString locked = QStringLiteral("locked 0");
+        const QString open = QStringLiteral("open 5");
+        QTest::newRow("Time =") << 0 << 0 << QStringList{open, locked, locked, locked};
+        QTest::newRow("# of Revolutions =") << 2 << 0 << QStringList{open, locked, locked, locked};
+        QTest::newRow("Torque =") << 3 << 0 << QStringList{open, open, locked, locked};
+        QTest::newRow("Temperature =") << 5 << 0 << QStringList{open, open, locked, locked};
+        QTest::newRow("Torque >") << 3 << 1 << QStringList{open, locked, locked, locked};
+        QTest::newRow("Viscosity <") << 4 << 2 << QStringList{open, locked, locked, locked};
+        QTest::newRow("Torque Δ") << 3 << 3 << QStringList{locked, open, locked, open};
+        QTest::newRow("Temperature ↑") << 5 << 4 << QStringList{locked, locked, open, locked};
+    }
+
+    void endOperationLocksTheEndCells()
+    {
+        QFETCH(int, endType);
+        QFETCH(int, endOp);
+        QFETCH(QStringList, expected);
+        addRow();
+        for (const int column :
+             {StepCol::EndVal, StepCol::EndTolerance, StepCol::MaxDrop, StepCol::StablePeriod})
+            grid()->setCellText(column, 2, QStringLiteral("5"));
+        grid()->setComboIndex(StepCol::EndType, 2, endType);
+        grid()->setComboIndex(StepCol::EndOp, 2, endOp);
+        window()->STEP_AdvColumnGridComboChange(grid(), StepCol::EndOp, 2, endOp, QString());
+        QCOMPARE(
+            cells({StepCol::EndVal, StepCol::EndTolerance, StepCol::MaxDrop, StepCol::StablePeriod},
+                  2),
+            expected);
+    }
+
+    void anUnknownEndOperationChangesNothing()
+    {
+        grid()->setCellText(StepCol::EndVal, 1, QStringLiteral("5"));
+        const QStringList before = cells({StepCol::EndVal, StepCol::EndTolerance}, 1);
+        window()->STEP_AdvColumnGridComboChange(grid(), StepCol::EndOp, 1, -1, QString());
+        window()->STEP_AdvColumnGridComboChange(grid(), StepCol::DataCol, 1, -1, QString());
+        window()->STEP_AdvColumnGridComboChange(grid(), StepCol::EndType, 1, -1, QString());
+        QCOMPARE(cells({StepCol::EndVal, StepCol::EndTolerance}, 1), before);
+        QCOMPARE(grid()->cellText(StepCol::EndOp, 1), QStringLiteral("="));
+    }
+
+    // A new end condition picked in the grid starts with "=", whatever operation the row
+    // had, and the row's end cells follow it.
+    void endConditionPickedInTheGrid_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("fromType");
+        QTest::addColumn<int>("fromOp");
+        QTest::addColumn<int>("toType");
+        QTest::addColumn<QStringList>("expected"); // value, tolerance, drop, stable period
+        QTest::addColumn<int>("valueEditor");
+        QTest::addColumn<QString>("panelText");
+        const QString locked = QStringLiteral("locked 0");
+        const int decimal = int(CellEditorKind::Decimal);
+        const int whole = int(CellEditorKind::PositiveWholeNumber);
+        QTest::newRow("Temperature ↑ to Torque")
+            << 1 << 5 << 4 << 3 << QStringList{"open 0", "open 0", locked, locked} << decimal
+            << "7";
+        QTest::newRow("Time = to # of Points")
+            << 1 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "1";
+        QTest::newRow("Torque Δ to # of Revolutions")
+            << 1 << 3 << 3 << 2 << QStringList{"open 0", locked, locked, locked} << whole << "1";
+        QTest::newRow("Viscosity > to Time")
+            << 1 << 4 << 1 << 0 << QStringList{"open 12", locked, locked, locked} << decimal << "7";
+        QTest::newRow("row not bound to the panel")
+            << 2 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "7";
+    }
+
+    void endConditionPickedInTheGrid()
+    {
+        QFETCH(int, row);
+        QFETCH(int, fromType);
+        QFETCH(int, fromOp);
+        QFETCH(int, toType);
+        QFETCH(QStringList, expected);
+        QFETCH(int, valueEditor);
+        QFETCH(QString, panelText);
+        addRow();
+        grid()->setCellText(StepCol::EndVal, row, QStringLiteral("12"));
+        setRowModes(row, 3, fromType, fromOp, 3);
+        panelEndVal()->setText(QStringLiteral("7"));
+
+        pick(StepCol::EndType, row, toType);
+        QCOMPARE(grid()->comboIndex(StepCol::EndType, row), toType);
+        QCOMPARE(grid()->cellText(StepCol::EndOp, row), QStringLiteral("="));
+        QCOMPARE(
+            cells({StepCol::EndVal, StepCol::EndTolerance, StepCol::MaxDrop, StepCol::StablePeriod},
+                  row),
+            expected);
+        QCOMPARE(int(grid()->cellEditor(StepCol::EndVal, row)), valueEditor);
+        QCOMPARE(panelEndVal()->text(), panelText);
+        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+    }
+
+    void emptiedCellsGetDefaults_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("endType");
+        QTest::addColumn<int>("endOp");
+        QTest::addColumn<QString>("text"); // "0.00" is written with the separator
+        QTest::addColumn<QString>("panelText");
+        struct Row
+        {
+            const char *name;
+            int column;
+            int endType;
+            int endOp;
+            const char *text;
+            const char *panelEndVal;
+        };
+        static const Row rows[] = {
+            {"Speed", StepCol::SPEED, 0, 0, "0.00", "7"},
+            {"Temperature", StepCol::Temperature, 0, 0, "---", "7"},
+            {"Interval", StepCol::IntTime, 0, 0, "0.00", "7"},
+            {"Averaging", StepCol::AvgTime, 0, 0, "0.00", "7"},
+            {"Density", StepCol::Density, 0, 0, "0.00", "7"},
+            {"End value of revolutions", StepCol::EndVal, 2, 0, "1", "1"},
+            {"End value of points", StepCol::EndVal, 1, 0, "1", "1"},
+            {"End value of time", StepCol::EndVal, 0, 0, "0.00", "7"},
+            {"End value of torque", StepCol::EndVal, 3, 0, "0.00", "7"},
+            {"Tolerance", StepCol::EndTolerance, 3, 0, "0.00", "7"},
+            {"Drop from max", StepCol::MaxDrop, 5, 4, "0.00", "7"},
+            {"Stable period", StepCol::StablePeriod, 3, 3, "0.00", "7"},
+            {"QC low", StepCol::QCLow, 0, 0, "0.00", "7"},
+            {"QC high", StepCol::QCHigh, 0, 0, "0.00", "7"},
+        };
+        for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+            for (const Row &row : rows) {
+                QString text = QString::fromLatin1(row.text);
+                if (text == QLatin1String("0.00"))
+                    text.replace(u'.', separator);
+                QTest::addRow("%s %c", row.name, separator.toLatin1())
+                    << separator << row.column << row.endType << row.endOp << text
+                    << QString::fromLatin1(row.panelEndVal);
+            }
+        }
+    }
+
+    void emptiedCellsGetDefaults()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, column);
+        QFETCH(int, endType);
+        QFETCH(int, endOp);
+        QFETCH(QString, text);
+        QFETCH(QString, panelText);
+        restart(separator);
+        setRowModes(1, 3, endType, endOp, 3);
+        grid()->setCellText(column, 1, QStringLiteral("5"));
+        panelEndVal()->setText(QStringLiteral("7"));
+
+        type(column, 1, QString());
+        QCOMPARE(grid()->cellText(column, 1), text);
+        QCOMPARE(panelEndVal()->text(), panelText);
+        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+    }
+
+    // A negative end time or viscosity sends the panel's end value back to zero; the cell
+    // keeps what was typed.
+    void negativeEndValue_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("endType");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("panelText");
+        QTest::newRow("time") << QChar(u'.') << 1 << 0 << "-5"
+                              << "0.00";
+        QTest::newRow("viscosity") << QChar(u'.') << 1 << 4 << "-5"
+                                   << "0.00";
+        QTest::newRow("time under a comma") << QChar(u',') << 1 << 0 << "-1,5"
+                                            << "0,00";
+        QTest::newRow("torque is left to the field rules") << QChar(u'.') << 1 << 3 << "-5"
+                                                           << "7";
+        QTest::newRow("positive time") << QChar(u'.') << 1 << 0 << "5"
+                                       << "7";
+        QTest::newRow("row not bound to the panel") << QChar(u'.') << 2 << 0 << "-5"
+                                                    << "7";
+    }
+
+    void negativeEndValue()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, row);
+        QFETCH(int, endType);
+        QFETCH(QString, typed);
+        QFETCH(QString, panelText);
+        restart(separator);
+        addRow();
+        setRowModes(row, 3, endType, 0, 3);
+        panelEndVal()->setText(QStringLiteral("7"));
+
+        type(StepCol::EndVal, row, typed);
+        QCOMPARE(grid()->cellText(StepCol::EndVal, row), typed);
+        QCOMPARE(panelEndVal()->text(), panelText);
+        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+    }
+
+    // A lone "-" cannot be read: the error box shows, and the cells after the end value
+    // are not filled in.
+    void anUnreadableEndValueStopsAtTheErrorBox()
+    {
+        setRowModes(1, 3, 3, 0, 3);
+        grid()->setCellText(StepCol::SPEED, 1, QString());
+        grid()->setCellText(StepCol::QCHigh, 1, QString());
+        type(StepCol::EndVal, 1, QStringLiteral("-"));
+        QCOMPARE(grid()->cellText(StepCol::EndVal, 1), QStringLiteral("-"));
+        QCOMPARE(m_fixture->dialogs.texts(RecordingDialogs::Kind::Error).size(), 1);
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 1), QStringLiteral("0.00"));
+        QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QString());
+        // The window goes on.
+        type(StepCol::EndVal, 1, QStringLiteral("3"));
+        QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("0.00"));
+    }
+
+    void typedCellsKeepToTheirLength_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("temperature") << int(StepCol::Temperature) << "-12.345"
+                                     << "-12.34";
+        QTest::newRow("interval") << int(StepCol::IntTime) << "12345678"
+                                  << "123456";
+        QTest::newRow("drop from max takes numbers only") << int(StepCol::MaxDrop) << "1a.5"
+                                                          << "1.5";
+        QTest::newRow("stable period whole seconds") << int(StepCol::StablePeriod) << "1.5"
+                                                     << "15";
+    }
+
+    void typedCellsKeepToTheirLength()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        setRowModes(1, 3, 5, 4, 3); // interval and drop from max open
+        if (column == StepCol::StablePeriod)
+            setRowModes(1, 3, 3, 3, 3);
+        type(column, 1, typed);
+        QCOMPARE(grid()->cellText(column, 1), text);
+    }
+
+    void checkCellsToggle_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("dataCol");
+        QTest::addColumn<QStringList>("texts"); // after the first and the second click
+        QTest::newRow("point at end, multi point")
+            << int(StepCol::CollectPointAtEnd) << 2 << QStringList{"1", "0"};
+        QTest::newRow("point at end, locked by single point")
+            << int(StepCol::CollectPointAtEnd) << 0 << QStringList{"0", "0"};
+        QTest::newRow("average, fixed column")
+            << int(StepCol::CalcAvrg) << 2 << QStringList{"0", "0"};
+    }
+
+    void checkCellsToggle()
+    {
+        QFETCH(int, column);
+        QFETCH(int, dataCol);
+        QFETCH(QStringList, texts);
+        setRowModes(1, dataCol, 0, 0, 3);
+        QStringList seen;
+        clickCheckBox(column, 1);
+        seen << grid()->cellText(column, 1);
+        clickCheckBox(column, 1);
+        seen << grid()->cellText(column, 1);
+        QCOMPARE(seen, texts);
+    }
+
+    void checkCellsToggleOnceTheColumnIsFree()
+    {
+        grid()->setColumnFixed(StepCol::CalcAvrg, false);
+        clickCheckBox(StepCol::CalcAvrg, 1);
+        QCOMPARE(grid()->cellText(StepCol::CalcAvrg, 1), QStringLiteral("1"));
+    }
+
+    void stepNumbersAreRecounted()
+    {
+        addRow();
+        addRow();
+        grid()->setCellText(StepCol::STEP, 1, QStringLiteral("9"));
+        grid()->setCellText(StepCol::STEP, 2, QStringLiteral("x"));
+        grid()->setCellText(StepCol::STEP, 3, QString());
+        window()->recountGridSteps();
+        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(
+            (QStringList{grid()->cellText(0, 1), grid()->cellText(0, 2), grid()->cellText(0, 3)}),
+            (QStringList{"1", "2", "3"}));
+    }
+
+    // Rows outside the grid are left alone by the grid's handlers.
+    void handlersIgnoreRowsOutsideTheGrid()
+    {
+        for (const int row : {0, 2, 99}) {
+            for (const int column :
+                 {StepCol::DataCol, StepCol::EndType, StepCol::EndOp, StepCol::QCType})
+                window()->STEP_AdvColumnGridComboChange(grid(), column, row, 0, QString());
+            window()->STEP_AdvColumnGridEditCellDone(grid(), StepCol::EndVal, row);
+        }
+        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->cellText(StepCol::EndVal, 0), QStringLiteral("End Cond. Value"));
+        QCOMPARE(panelEndVal()->text(), QStringLiteral("0.00"));
+    }
+};
+
+QTEST_MAIN(TestStepGrid)
+#include "tst_stepgrid.moc"
