@@ -52,6 +52,7 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     ui->Instruction->setMinimumHeight(ui->Instruction->fontMetrics().lineSpacing() * 4);
     fitToScreen();
     resize(minimumSize());
+    move(0, 0);
     bindEvents();
     runOperatorEvent([this] { m_onCreate(); });
 }

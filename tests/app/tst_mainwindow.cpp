@@ -768,6 +768,18 @@ private slots:
         QCOMPARE(StatusClock::dateText(moment), date);
     }
 
+    // The model stored by the last run is chosen as the window is shown.
+    void aStoredSecondModelIsChosenWhenShown()
+    {
+        initialiseEditorState();
+        RecordingDialogs dialogs;
+        Tmain_form window(dialogs);
+        instrument = 2;
+        window.show();
+        QVERIFY(window.findChild<QAbstractButton *>(QStringLiteral("RadioButton3"))->isChecked());
+        QVERIFY(!window.findChild<QAbstractButton *>(QStringLiteral("RadioButton2"))->isChecked());
+    }
+
     // An unsaved test is lost without a question.
     void closingAsksNothing()
     {
