@@ -6,8 +6,12 @@
 #include "zerotext.h"
 
 #include "app/platform/controlstate.h"
+#include "app/platform/dialogs.h"
 #include "app/platform/errorboxreporter.h"
 #include "app/platform/operatorevent.h"
+
+#include "settings/datafolder.h"
+#include "settings/windowsettings.h"
 
 #include "units/decimalseparator.h"
 #include "units/editorstate.h"
@@ -42,7 +46,8 @@ QString addStepCaption(int nextStep)
 
 Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Tmain_form>()), m_dialogs(dialogs),
-      m_errorBox(std::make_unique<ErrorBoxReporter>(dialogs))
+      m_errorBox(std::make_unique<ErrorBoxReporter>(dialogs)),
+      rginifl_settings([&dialogs](const QString &message) { dialogs.showError(message); })
 {
     ui->setupUi(this);
     localiseDesignedNumbers();
@@ -106,6 +111,9 @@ void Tmain_form::FormCreate(QObject *Sender)
     dn_units = dnu_gpcm3;
     SetupUnitTypes();
 
+    SetUpDataFolders(SFPathList1);
+    rginifl_settings.CreateNewRegIniFile();
+
     ui->Instruction1->setText(QString());
 
     for (int k = 0; k < ui->Spindle_CmbBx->count() && k < num_spdls; ++k) {
@@ -123,6 +131,9 @@ void Tmain_form::FormCreate(QObject *Sender)
         else
             ui->Spindle->setItemHidden(k, true);
     }
+
+    LoadSettingsFromReg(rginifl_settings, *this);
+    UseUserDataForEmptyFolders();
 
     // The panel's modes for its current values; the write-back flag is still on, so they
     // also reach row 1.
@@ -255,4 +266,5 @@ void Tmain_form::FormShow(QObject *Sender)
 void Tmain_form::FormClose(QObject *Sender)
 {
     Q_UNUSED(Sender)
+    SaveSettingsToReg(rginifl_settings, *this);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "settings/reginisettings.h"
+#include "settings/settingstarget.h"
+#include "settings/sfpathlist.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -17,7 +21,7 @@ class Tmain_form;
 // editor's state lives in the controls, in the step grid and in the shared editor state.
 // Every operator action arrives as an event of one control and runs one handler below;
 // bindEvents() (mainwindow_bindings.cpp) connects them all.
-class Tmain_form : public QMainWindow
+class Tmain_form : public QMainWindow, private SettingsTarget
 {
     Q_OBJECT
 
@@ -136,6 +140,18 @@ private:
     void setUpStepGridColumns();
     void fitToScreen();
 
+    // What the stored settings are read from at close and applied to at start.
+    QString saveFolder() const override;
+    void setSaveFolder(const QString &folder) override;
+    QString loadFolder() const override;
+    void setLoadFolder(const QString &folder) override;
+    qint16 instrumentModel() const override;
+    void setInstrumentModel(qint16 model) override;
+    int activeTestPage() const override;
+    void setActiveTestPage(int page) override;
+    int unitIndex(DisplayUnitList list) const override;
+    void applyUnitIndex(DisplayUnitList list, int index) override;
+
     // Cell states of the step grid: a locked cell is read-only on the button-face colour
     // and holds the text its lock wrote; an open cell is editable on white.
     bool isStepRow(int row) const;
@@ -149,6 +165,11 @@ private:
     Dialogs &m_dialogs;
     std::unique_ptr<ErrorBoxReporter> m_errorBox;
     StatusClock *m_statusClock = nullptr;
+
+    // The per-user settings store, opened in FormCreate and kept for the whole run, and
+    // the special folders that locate the data folder.
+    RegIniSettings rginifl_settings;
+    TSFPathList SFPathList1;
 
     // The window's own events: OnCreate, OnShow, OnClose.
     std::function<void()> m_onCreate;

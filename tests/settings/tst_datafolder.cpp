@@ -2,7 +2,7 @@
 #include "settings/windowsettings.h"
 #include "support/fakefolderprovider.h"
 #include "support/recordingsettingstarget.h"
-#include "support/settingssandbox.h"
+#include "settingssandbox.h"
 #include "units/editorstate.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "settings/reginisettings.h"
-#include "support/settingssandbox.h"
+#include "settingssandbox.h"
 
 #include <QDir>
 #include <QFileInfo>

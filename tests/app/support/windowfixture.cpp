@@ -6,7 +6,8 @@
 
 #include <QtTest>
 
-WindowFixture::WindowFixture(QChar separator)
+WindowFixture::WindowFixture(QChar separator, std::shared_ptr<UserSandbox> user)
+    : user(std::move(user))
 {
     setDecimalSeparator(separator);
     initialiseEditorState();
@@ -16,6 +17,11 @@ WindowFixture::WindowFixture(QChar separator)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the main window did not become active");
+}
+
+void WindowFixture::close()
+{
+    window->close();
 }
 
 WindowFixture::~WindowFixture()
