@@ -1,8 +1,8 @@
 #include "settings/datafolder.h"
 #include "settings/windowsettings.h"
+#include "settingssandbox.h"
 #include "support/fakefolderprovider.h"
 #include "support/recordingsettingstarget.h"
-#include "settingssandbox.h"
 #include "units/editorstate.h"
 
 #include <QDir>

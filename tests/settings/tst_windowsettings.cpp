@@ -1,6 +1,6 @@
 #include "settings/windowsettings.h"
-#include "support/recordingsettingstarget.h"
 #include "settingssandbox.h"
+#include "support/recordingsettingstarget.h"
 #include "units/editorstate.h"
 
 #include <QtTest>
