@@ -769,6 +769,16 @@ private slots:
         QCOMPARE(StatusClock::dateText(moment), date);
     }
 
+    // The step panel is bound to the grid only once the operator enters one of its
+    // controls, so the window must not start with the focus in the panel.
+    void theFocusStartsOutsideTheStepPanel()
+    {
+        WindowFixture fixture;
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY(!fixture.control("AdvPanel3")->isAncestorOf(focused));
+    }
+
     // An unsaved test is lost without a question.
     void closingAsksNothing()
     {
