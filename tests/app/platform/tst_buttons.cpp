@@ -1,32 +1,18 @@
 #include "app/platform/buttonclick.h"
 #include "app/platform/checkbox.h"
-#include "app/platform/errorboxreporter.h"
 #include "app/platform/radiobutton.h"
-#include "app/platform/recordingdialogs.h"
+#include "support/errorboxtest.h"
 #include "units/conversionerror.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <memory>
-
-class TestButtons : public QObject
+class TestButtons : public ErrorBoxTest
 {
     Q_OBJECT
 
-private:
-    RecordingDialogs m_dialogs;
-    std::unique_ptr<ErrorBoxReporter> m_reporter;
-
 private slots:
-    void init()
-    {
-        m_dialogs.clear();
-        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
-    }
-    void cleanup() { m_reporter.reset(); }
-
     void checkBoxClicksWhenCodeChangesItsState()
     {
         CheckBox box;

@@ -1,13 +1,10 @@
 #include "app/platform/combolist.h"
-#include "app/platform/errorboxreporter.h"
-#include "app/platform/recordingdialogs.h"
+#include "support/errorboxtest.h"
 #include "units/conversionerror.h"
 
 #include <QAbstractItemView>
 #include <QListView>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -46,22 +43,11 @@ void wheel(QWidget *widget, int delta)
 
 } // namespace
 
-class TestComboList : public QObject
+class TestComboList : public ErrorBoxTest
 {
     Q_OBJECT
 
-private:
-    RecordingDialogs m_dialogs;
-    std::unique_ptr<ErrorBoxReporter> m_reporter;
-
 private slots:
-    void init()
-    {
-        m_dialogs.clear();
-        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
-    }
-    void cleanup() { m_reporter.reset(); }
-
     void codeSelectionRunsNoHandler()
     {
         ListFixture f;

@@ -1,8 +1,7 @@
 #include "app/platform/digitedit.h"
 #include "app/platform/edit.h"
-#include "app/platform/errorboxreporter.h"
 #include "app/platform/realnumberedit.h"
-#include "app/platform/recordingdialogs.h"
+#include "support/errorboxtest.h"
 #include "units/conversionerror.h"
 #include "units/decimalseparator.h"
 
@@ -24,22 +23,16 @@ std::unique_ptr<Edit> makeEdit(const QString &kind)
 
 } // namespace
 
-class TestEdit : public QObject
+class TestEdit : public ErrorBoxTest
 {
     Q_OBJECT
-
-private:
-    RecordingDialogs m_dialogs;
-    std::unique_ptr<ErrorBoxReporter> m_reporter;
 
 private slots:
     void init()
     {
-        m_dialogs.clear();
-        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
+        ErrorBoxTest::init();
         setDecimalSeparator(QLatin1Char('.'));
     }
-    void cleanup() { m_reporter.reset(); }
 
     void codeSetTextRunsChangeNestedOnlyOnARealChange()
     {

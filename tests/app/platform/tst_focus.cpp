@@ -3,16 +3,14 @@
 #include "app/platform/controlstate.h"
 #include "app/platform/digitedit.h"
 #include "app/platform/edit.h"
-#include "app/platform/errorboxreporter.h"
 #include "app/platform/memo.h"
-#include "app/platform/recordingdialogs.h"
+#include "support/errorboxtest.h"
+#include "support/windowactivation.h"
 #include "units/conversionerror.h"
 
 #include <QAbstractItemView>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -43,51 +41,26 @@ struct FocusWindow
         list->addItems({"one", "two"});
         a->setFocus();
     }
-
-    bool activate()
-    {
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
 };
-
-bool activateOther(QWidget &other)
-{
-    other.show();
-    other.activateWindow();
-    return QTest::qWaitForWindowActive(&other);
-}
 
 } // namespace
 
-class TestFocus : public QObject
+class TestFocus : public ErrorBoxTest
 {
     Q_OBJECT
 
-private:
-    RecordingDialogs m_dialogs;
-    std::unique_ptr<ErrorBoxReporter> m_reporter;
-
 private slots:
-    void init()
-    {
-        m_dialogs.clear();
-        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
-    }
-    void cleanup() { m_reporter.reset(); }
-
     void theFirstActivationEntersTheFocusedControl()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         QCOMPARE(w.log, QStringList({"enter a"}));
     }
 
     void tabClickAndCodeLeaveThenEnter()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.log.clear();
         QTest::keyClick(w.a, Qt::Key_Tab);
         QTest::keyClick(w.b, Qt::Key_Backtab);
@@ -100,7 +73,7 @@ private slots:
     void everyControlKindEntersAndExits()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.log.clear();
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -113,11 +86,11 @@ private slots:
     void windowActivationIsNoFocusChange()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.log.clear();
         QWidget other;
-        QVERIFY(activateOther(other));
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(other));
+        QVERIFY(showAndActivate(w.window));
         QCOMPARE(QApplication::focusWidget(), w.a);
         QVERIFY(w.log.isEmpty());
     }
@@ -125,20 +98,20 @@ private slots:
     void codeFocusWhileInactiveCountsOnActivation()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.log.clear();
         QWidget other;
-        QVERIFY(activateOther(other));
+        QVERIFY(showAndActivate(other));
         w.b->setFocus(); // as right after a message box, before the window is active again
         QVERIFY(w.log.isEmpty());
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         QCOMPARE(w.log, QStringList({"exit a", "enter b"}));
     }
 
     void aDropDownIsNoFocusChange()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.list->setFocus();
         w.log.clear();
         w.list->showPopup();
@@ -163,17 +136,17 @@ private slots:
         QFETCH(bool, hide);
         QFETCH(bool, inactive);
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.log.clear();
         QWidget other;
         if (inactive)
-            QVERIFY(activateOther(other));
+            QVERIFY(showAndActivate(other));
         if (hide)
             setControlVisible(w.a, false);
         else
             setControlEnabled(w.a, false);
         if (inactive)
-            QVERIFY(w.activate());
+            QVERIFY(showAndActivate(w.window));
         QCOMPARE(QApplication::focusWidget(), w.b);
         QVERIFY(w.log.isEmpty());
         // The control the focus landed on counts as entered: leaving it is an exit.
@@ -184,7 +157,7 @@ private slots:
     void anExitHandlerMayShowAMessageAndTakeTheFocusBack()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.a->onExit = [&] {
             w.log << "exit a";
             m_dialogs.showMessage(QStringLiteral("High Yield Limit could not be less than Low "
@@ -203,7 +176,7 @@ private slots:
     void handlerErrorsReachTheErrorBox()
     {
         FocusWindow w;
-        QVERIFY(w.activate());
+        QVERIFY(showAndActivate(w.window));
         w.b->onEnter = [] { throw ConversionError(QStringLiteral("'' is not a valid number")); };
         w.log.clear();
         QTest::keyClick(w.a, Qt::Key_Tab);
@@ -237,9 +210,7 @@ private slots:
             }
         };
         minutes->setFocus();
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showAndActivate(window));
         log.clear();
         hours->setFocus(); // entering by code selects the text
         QTest::keyClicks(hours, QStringLiteral("123"));

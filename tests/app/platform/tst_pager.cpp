@@ -1,14 +1,12 @@
 #include "app/platform/edit.h"
-#include "app/platform/errorboxreporter.h"
 #include "app/platform/pager.h"
-#include "app/platform/recordingdialogs.h"
+#include "support/errorboxtest.h"
+#include "support/windowactivation.h"
 #include "units/conversionerror.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -41,33 +39,15 @@ struct PagerFixture
         second->onExit = [this] { log << "exit second"; };
         pager->onChange = [this] { log << QStringLiteral("change %1").arg(pager->currentIndex()); };
     }
-
-    bool activate()
-    {
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
 };
 
 } // namespace
 
-class TestPager : public QObject
+class TestPager : public ErrorBoxTest
 {
     Q_OBJECT
 
-private:
-    RecordingDialogs m_dialogs;
-    std::unique_ptr<ErrorBoxReporter> m_reporter;
-
 private slots:
-    void init()
-    {
-        m_dialogs.clear();
-        m_reporter = std::make_unique<ErrorBoxReporter>(m_dialogs);
-    }
-    void cleanup() { m_reporter.reset(); }
-
     void codeRunsChangeOnlyOnARealChange()
     {
         PagerFixture f;
@@ -114,7 +94,7 @@ private slots:
     {
         PagerFixture f;
         f.first->setFocus();
-        QVERIFY(f.activate());
+        QVERIFY(showAndActivate(f.window));
         f.log.clear();
 
         f.pager->setCurrentIndex(1); // by code
@@ -131,7 +111,7 @@ private slots:
     {
         PagerFixture f;
         f.first->setFocus();
-        QVERIFY(f.activate());
+        QVERIFY(showAndActivate(f.window));
         f.pager->onChange = [&] {
             f.log << "change";
             f.below->setFocus();
