@@ -1,3 +1,5 @@
+#include "support/exactreal.h"
+#include "support/refusal.h"
 #include "units/conversionerror.h"
 #include "units/conversionregistry.h"
 #include "units/unitconversions.h"
@@ -9,22 +11,6 @@
 #include <limits>
 
 namespace {
-
-// Reals compared by all their digits: QCOMPARE on doubles would forgive the last bits.
-QString exact(double value)
-{
-    return QString::number(value, 'g', 17);
-}
-
-template <typename Action> QString refusal(Action action)
-{
-    try {
-        action();
-    } catch (const ConversionError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<not refused>");
-}
 
 double plusOne(double x)
 {

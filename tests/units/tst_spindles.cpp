@@ -1,16 +1,7 @@
+#include "support/exactreal.h"
 #include "units/spindles.h"
 
 #include <QtTest>
-
-namespace {
-
-// Reals compared by all their digits: a wrong constant is a wrong byte in a program file.
-QString exact(double value)
-{
-    return QString::number(value, 'g', 17);
-}
-
-} // namespace
 
 class TestSpindles : public QObject
 {

@@ -1,3 +1,5 @@
+#include "support/exactreal.h"
+#include "support/refusal.h"
 #include "units/conversionerror.h"
 #include "units/editorstate.h"
 #include "units/unitconversions.h"
@@ -9,22 +11,6 @@
 #include <limits>
 
 namespace {
-
-// Reals compared by all their digits: QCOMPARE on floats would forgive the last bits.
-QString exact(double value)
-{
-    return QString::number(value, 'g', 17);
-}
-
-template <typename Action> QString refusal(Action action)
-{
-    try {
-        action();
-    } catch (const ConversionError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<not refused>");
-}
 
 void setUpWithStartUnits(TConvType stress, TConvType temperature, TConvType time, TConvType density)
 {
