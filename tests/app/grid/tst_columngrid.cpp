@@ -1,4 +1,5 @@
 #include "app/grid/columngrid.h"
+#include "app/stepgridcolumns.h"
 #include "support/stepgridcolumns.h"
 
 #include <QtTest>
@@ -21,8 +22,8 @@ private:
     {
         m_grid->setRowCount(steps + 1);
         for (int row = 1; row <= steps; ++row) {
-            m_grid->setCellText(StepColumn::Step, row, QString::number(row));
-            m_grid->setCellText(StepColumn::Speed, row, QStringLiteral("s%1").arg(row));
+            m_grid->setCellText(StepCol::STEP, row, QString::number(row));
+            m_grid->setCellText(StepCol::SPEED, row, QStringLiteral("s%1").arg(row));
         }
     }
 
@@ -30,7 +31,7 @@ private:
     {
         QStringList texts;
         for (int row = 1; row < m_grid->rowCount(); ++row)
-            texts << m_grid->cellText(StepColumn::Speed, row);
+            texts << m_grid->cellText(StepCol::SPEED, row);
         return texts;
     }
 
@@ -63,22 +64,22 @@ private slots:
     {
         QCOMPARE(m_grid->rowCount(), 2);
         QCOMPARE(m_grid->columnCount(), 18);
-        QCOMPARE(m_grid->cellText(StepColumn::Step, 0), QStringLiteral("Step#"));
-        QCOMPARE(m_grid->cellText(StepColumn::CalcAvrg, 0),
+        QCOMPARE(m_grid->cellText(StepCol::STEP, 0), QStringLiteral("Step#"));
+        QCOMPARE(m_grid->cellText(StepCol::CalcAvrg, 0),
                  QStringLiteral("Include into Avrg. Calc."));
-        QCOMPARE(m_grid->cellText(StepColumn::Speed, 1), QString());
+        QCOMPARE(m_grid->cellText(StepCol::SPEED, 1), QString());
 
-        m_grid->setCellText(StepColumn::Step, 1, QStringLiteral("1"));
-        m_grid->setCellText(StepColumn::Speed, 1, QStringLiteral("100"));
-        QCOMPARE(m_grid->cellText(StepColumn::Step, 1), QStringLiteral("1"));
-        QCOMPARE(m_grid->cellText(StepColumn::Speed, 1), QStringLiteral("100"));
+        m_grid->setCellText(StepCol::STEP, 1, QStringLiteral("1"));
+        m_grid->setCellText(StepCol::SPEED, 1, QStringLiteral("100"));
+        QCOMPARE(m_grid->cellText(StepCol::STEP, 1), QStringLiteral("1"));
+        QCOMPARE(m_grid->cellText(StepCol::SPEED, 1), QStringLiteral("100"));
         // The first step is Qt's first table row, under the header.
-        QCOMPARE(m_grid->QTableWidget::item(0, StepColumn::Speed)->text(), QStringLiteral("100"));
+        QCOMPARE(m_grid->QTableWidget::item(0, StepCol::SPEED)->text(), QStringLiteral("100"));
 
-        m_grid->setCellText(StepColumn::Speed, 0, QStringLiteral("Speed (1/S)"));
-        QCOMPARE(m_grid->horizontalHeaderItem(StepColumn::Speed)->text(),
+        m_grid->setCellText(StepCol::SPEED, 0, QStringLiteral("Speed (1/S)"));
+        QCOMPARE(m_grid->horizontalHeaderItem(StepCol::SPEED)->text(),
                  QStringLiteral("Speed (1/S)"));
-        QCOMPARE(m_grid->column(StepColumn::Speed).header, QStringLiteral("Speed (1/S)"));
+        QCOMPARE(m_grid->column(StepCol::SPEED).header, QStringLiteral("Speed (1/S)"));
         QCOMPARE(m_grid->rowCount(), 2);
     }
 
@@ -86,9 +87,9 @@ private slots:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("row");
-        QTest::newRow("row after the last") << int(StepColumn::Speed) << 3;
-        QTest::newRow("far row") << int(StepColumn::Speed) << 100;
-        QTest::newRow("negative row") << int(StepColumn::Speed) << -1;
+        QTest::newRow("row after the last") << int(StepCol::SPEED) << 3;
+        QTest::newRow("far row") << int(StepCol::SPEED) << 100;
+        QTest::newRow("negative row") << int(StepCol::SPEED) << -1;
         QTest::newRow("column after the last") << 18 << 1;
         QTest::newRow("negative column") << -1 << 1;
     }
@@ -102,7 +103,7 @@ private slots:
         m_grid->setCellReadOnly(column, row, true);
         m_grid->setCellColor(column, row, Qt::red);
         m_grid->setCellEditor(column, row, CellEditorKind::CheckBox);
-        m_grid->setComboIndex(StepColumn::QCType, row, 1);
+        m_grid->setComboIndex(StepCol::QCType, row, 1);
         QCOMPARE(m_grid->cellText(column, row), QString());
         QVERIFY(!m_grid->isCellReadOnly(column, row));
         QCOMPARE(m_grid->rowCount(), 3);
@@ -129,23 +130,23 @@ private slots:
         m_grid->setRowCount(count);
         QCOMPARE(speedColumn(), speeds);
         QCOMPARE(m_grid->rowCount(), speeds.size() + 1);
-        QCOMPARE(m_grid->cellText(StepColumn::Speed, 0), QStringLiteral("Speed"));
+        QCOMPARE(m_grid->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
     }
 
     void shrinkingAndGrowingGivesFreshRows()
     {
         fillSteps(2);
-        m_grid->setCellReadOnly(StepColumn::QCLow, 2, true);
-        m_grid->setCellColor(StepColumn::QCLow, 2, Qt::gray);
-        m_grid->setCellEditor(StepColumn::EndVal, 2, CellEditorKind::PositiveWholeNumber);
+        m_grid->setCellReadOnly(StepCol::QCLow, 2, true);
+        m_grid->setCellColor(StepCol::QCLow, 2, Qt::gray);
+        m_grid->setCellEditor(StepCol::EndVal, 2, CellEditorKind::PositiveWholeNumber);
         m_grid->setRowCount(1);
         m_grid->appendRow();
         m_grid->appendRow();
         QCOMPARE(m_grid->rowCount(), 3);
         QCOMPARE(speedColumn(), QStringList({"", ""}));
-        QVERIFY(!m_grid->isCellReadOnly(StepColumn::QCLow, 2));
-        QCOMPARE(m_grid->cellColor(StepColumn::QCLow, 2), m_grid->palette().color(QPalette::Base));
-        QCOMPARE(m_grid->cellEditor(StepColumn::EndVal, 2), CellEditorKind::Decimal);
+        QVERIFY(!m_grid->isCellReadOnly(StepCol::QCLow, 2));
+        QCOMPARE(m_grid->cellColor(StepCol::QCLow, 2), m_grid->palette().color(QPalette::Base));
+        QCOMPARE(m_grid->cellEditor(StepCol::EndVal, 2), CellEditorKind::Decimal);
     }
 
     void insertRowMovesTheRowsBelowDown_data()
@@ -164,13 +165,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, speeds);
         fillSteps(3);
-        m_grid->setCellReadOnly(StepColumn::QCLow, 3, true);
+        m_grid->setCellReadOnly(StepCol::QCLow, 3, true);
         m_grid->insertRow(row);
         QCOMPARE(speedColumn(), speeds);
         // A cell's state travels with its row; the new row is open.
         const int lockedRow = int(speeds.indexOf(QStringLiteral("s3"))) + 1;
         for (int r = 1; r < m_grid->rowCount(); ++r)
-            QCOMPARE(m_grid->isCellReadOnly(StepColumn::QCLow, r), r == lockedRow);
+            QCOMPARE(m_grid->isCellReadOnly(StepCol::QCLow, r), r == lockedRow);
     }
 
     void removeSelectedRows_data()
@@ -211,14 +212,14 @@ private slots:
     void clearRowsEmptiesTheTextsOfTheRange()
     {
         fillSteps(4);
-        m_grid->setCellReadOnly(StepColumn::Speed, 2, true);
+        m_grid->setCellReadOnly(StepCol::SPEED, 2, true);
         m_grid->clearRows(2, 2);
         QCOMPARE(speedColumn(), QStringList({"s1", "", "", "s4"}));
-        QCOMPARE(m_grid->cellText(StepColumn::Step, 3), QString());
-        QCOMPARE(m_grid->cellText(StepColumn::Step, 4), QStringLiteral("4"));
+        QCOMPARE(m_grid->cellText(StepCol::STEP, 3), QString());
+        QCOMPARE(m_grid->cellText(StepCol::STEP, 4), QStringLiteral("4"));
         m_grid->clearRows(1, 10);
         QCOMPARE(speedColumn(), QStringList({"", "", "", ""}));
-        QCOMPARE(m_grid->cellText(StepColumn::Speed, 0), QStringLiteral("Speed"));
+        QCOMPARE(m_grid->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
     }
 
     void comboCellsByItemIndex_data()
@@ -226,10 +227,10 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("itemIndex");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("QC time") << int(StepColumn::QCType) << 2 << "Time";
-        QTest::newRow("QC none, last item") << int(StepColumn::QCType) << 5 << "None";
-        QTest::newRow("data collection first") << int(StepColumn::DataCol) << 0 << "Single Point";
-        QTest::newRow("end operation delta") << int(StepColumn::EndOp) << 3 << QStringLiteral("Δ");
+        QTest::newRow("QC time") << int(StepCol::QCType) << 2 << "Time";
+        QTest::newRow("QC none, last item") << int(StepCol::QCType) << 5 << "None";
+        QTest::newRow("data collection first") << int(StepCol::DataCol) << 0 << "Single Point";
+        QTest::newRow("end operation delta") << int(StepCol::EndOp) << 3 << QStringLiteral("Δ");
     }
 
     void comboCellsByItemIndex()
@@ -244,22 +245,22 @@ private slots:
 
     void comboIndexOfATextOutsideTheListIsMinusOne()
     {
-        QCOMPARE(m_grid->comboIndex(StepColumn::QCType, 1), -1); // empty cell
-        m_grid->setCellText(StepColumn::QCType, 1, QStringLiteral("time"));
-        QCOMPARE(m_grid->comboIndex(StepColumn::QCType, 1), -1);
+        QCOMPARE(m_grid->comboIndex(StepCol::QCType, 1), -1); // empty cell
+        m_grid->setCellText(StepCol::QCType, 1, QStringLiteral("time"));
+        QCOMPARE(m_grid->comboIndex(StepCol::QCType, 1), -1);
         // The lookup uses the cell's own column: "Temperature" is item 5 of End Condition.
-        m_grid->setCellText(StepColumn::EndType, 1, QStringLiteral("Temperature"));
-        QCOMPARE(m_grid->comboIndex(StepColumn::EndType, 1), 5);
-        QCOMPARE(m_grid->comboIndex(StepColumn::Speed, 1), -1); // no list at all
+        m_grid->setCellText(StepCol::EndType, 1, QStringLiteral("Temperature"));
+        QCOMPARE(m_grid->comboIndex(StepCol::EndType, 1), 5);
+        QCOMPARE(m_grid->comboIndex(StepCol::SPEED, 1), -1); // no list at all
     }
 
     void comboIndexOutsideTheListThrows_data()
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("itemIndex");
-        QTest::newRow("past the end") << int(StepColumn::QCType) << 6;
-        QTest::newRow("minus one") << int(StepColumn::EndType) << -1;
-        QTest::newRow("column without list") << int(StepColumn::Speed) << 0;
+        QTest::newRow("past the end") << int(StepCol::QCType) << 6;
+        QTest::newRow("minus one") << int(StepCol::EndType) << -1;
+        QTest::newRow("column without list") << int(StepCol::SPEED) << 0;
     }
 
     void comboIndexOutsideTheListThrows()
@@ -295,34 +296,34 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, after);
-        m_grid->setCellText(StepColumn::Speed, 1, text);
-        m_grid->setCellEditor(StepColumn::Speed, 1, CellEditorKind::CheckBox);
-        QCOMPARE(m_grid->cellText(StepColumn::Speed, 1), after);
-        QCOMPARE(m_grid->cellEditor(StepColumn::Speed, 1), CellEditorKind::CheckBox);
+        m_grid->setCellText(StepCol::SPEED, 1, text);
+        m_grid->setCellEditor(StepCol::SPEED, 1, CellEditorKind::CheckBox);
+        QCOMPARE(m_grid->cellText(StepCol::SPEED, 1), after);
+        QCOMPARE(m_grid->cellEditor(StepCol::SPEED, 1), CellEditorKind::CheckBox);
     }
 
     void cellPropertiesBelongToTheirCell()
     {
         fillSteps(2);
         const QColor buttonFace = m_grid->palette().color(QPalette::Button);
-        m_grid->setCellReadOnly(StepColumn::IntTime, 1, true);
-        m_grid->setCellColor(StepColumn::IntTime, 1, buttonFace);
-        m_grid->setCellEditor(StepColumn::EndVal, 1, CellEditorKind::PositiveWholeNumber);
-        QVERIFY(m_grid->isCellReadOnly(StepColumn::IntTime, 1));
-        QCOMPARE(m_grid->cellColor(StepColumn::IntTime, 1), buttonFace);
-        QCOMPARE(m_grid->cellEditor(StepColumn::EndVal, 1), CellEditorKind::PositiveWholeNumber);
+        m_grid->setCellReadOnly(StepCol::IntTime, 1, true);
+        m_grid->setCellColor(StepCol::IntTime, 1, buttonFace);
+        m_grid->setCellEditor(StepCol::EndVal, 1, CellEditorKind::PositiveWholeNumber);
+        QVERIFY(m_grid->isCellReadOnly(StepCol::IntTime, 1));
+        QCOMPARE(m_grid->cellColor(StepCol::IntTime, 1), buttonFace);
+        QCOMPARE(m_grid->cellEditor(StepCol::EndVal, 1), CellEditorKind::PositiveWholeNumber);
         // Neighbours keep the column's settings.
-        QVERIFY(!m_grid->isCellReadOnly(StepColumn::IntTime, 2));
-        QCOMPARE(m_grid->cellColor(StepColumn::IntTime, 2),
+        QVERIFY(!m_grid->isCellReadOnly(StepCol::IntTime, 2));
+        QCOMPARE(m_grid->cellColor(StepCol::IntTime, 2),
                  m_grid->palette().color(QPalette::Base));
-        QCOMPARE(m_grid->cellEditor(StepColumn::EndVal, 2), CellEditorKind::Decimal);
+        QCOMPARE(m_grid->cellEditor(StepCol::EndVal, 2), CellEditorKind::Decimal);
         // Code still writes a locked cell; opening it keeps the text.
-        m_grid->setCellText(StepColumn::IntTime, 1, QStringLiteral("0"));
-        m_grid->setCellReadOnly(StepColumn::IntTime, 1, false);
-        m_grid->setCellColor(StepColumn::IntTime, 1, Qt::white);
-        QCOMPARE(m_grid->cellText(StepColumn::IntTime, 1), QStringLiteral("0"));
-        QCOMPARE(m_grid->cellColor(StepColumn::IntTime, 1), QColor(Qt::white));
-        QVERIFY(!m_grid->isCellReadOnly(StepColumn::IntTime, 1));
+        m_grid->setCellText(StepCol::IntTime, 1, QStringLiteral("0"));
+        m_grid->setCellReadOnly(StepCol::IntTime, 1, false);
+        m_grid->setCellColor(StepCol::IntTime, 1, Qt::white);
+        QCOMPARE(m_grid->cellText(StepCol::IntTime, 1), QStringLiteral("0"));
+        QCOMPARE(m_grid->cellColor(StepCol::IntTime, 1), QColor(Qt::white));
+        QVERIFY(!m_grid->isCellReadOnly(StepCol::IntTime, 1));
     }
 
     void columnsByNameAndFixedFlag()
@@ -330,16 +331,16 @@ private slots:
         QCOMPARE(m_grid->columnIndex(QStringLiteral("CalcAvrg")), 17);
         QCOMPARE(m_grid->columnIndex(QStringLiteral("STEP")), 0);
         QCOMPARE(m_grid->columnIndex(QStringLiteral("calcavrg")), -1);
-        QCOMPARE(m_grid->column(StepColumn::Temperature).maxLength, 6);
-        QVERIFY(m_grid->column(StepColumn::EndOp).readOnly);
-        QVERIFY(!m_grid->isColumnFixed(StepColumn::CalcAvrg));
-        m_grid->setColumnFixed(StepColumn::CalcAvrg, true);
-        QVERIFY(m_grid->isColumnFixed(StepColumn::CalcAvrg));
-        m_grid->setColumnFixed(StepColumn::CalcAvrg, false);
-        QVERIFY(!m_grid->isColumnFixed(StepColumn::CalcAvrg));
+        QCOMPARE(m_grid->column(StepCol::Temperature).maxLength, 6);
+        QVERIFY(m_grid->column(StepCol::EndOp).readOnly);
+        QVERIFY(!m_grid->isColumnFixed(StepCol::CalcAvrg));
+        m_grid->setColumnFixed(StepCol::CalcAvrg, true);
+        QVERIFY(m_grid->isColumnFixed(StepCol::CalcAvrg));
+        m_grid->setColumnFixed(StepCol::CalcAvrg, false);
+        QVERIFY(!m_grid->isColumnFixed(StepCol::CalcAvrg));
         // The step number column stays fixed.
-        m_grid->setColumnFixed(StepColumn::Step, false);
-        QVERIFY(m_grid->isColumnFixed(StepColumn::Step));
+        m_grid->setColumnFixed(StepCol::STEP, false);
+        QVERIFY(m_grid->isColumnFixed(StepCol::STEP));
     }
 
     void selectionByCode()
@@ -357,18 +358,18 @@ private slots:
         QCOMPARE(rows.rightColumn(), 17);
         QCOMPARE(rows.rowCount(), 3);
 
-        m_grid->selectCell(StepColumn::QCHigh, 4);
+        m_grid->selectCell(StepCol::QCHigh, 4);
         QCOMPARE(m_grid->selectionTopRow(), 4);
         QCOMPARE(m_grid->currentRow(), 4);
-        QCOMPARE(m_grid->currentColumn(), int(StepColumn::QCHigh));
+        QCOMPARE(m_grid->currentColumn(), int(StepCol::QCHigh));
         QCOMPARE(m_grid->selectedRanges().first().columnCount(), 1);
 
-        m_grid->selectRange(StepColumn::QCLow, 5, StepColumn::Speed, 3);
+        m_grid->selectRange(StepCol::QCLow, 5, StepCol::SPEED, 3);
         QCOMPARE(m_grid->selectionTopRow(), 3);
-        QCOMPARE(m_grid->currentColumn(), int(StepColumn::Speed));
+        QCOMPARE(m_grid->currentColumn(), int(StepCol::SPEED));
         QCOMPARE(m_grid->selectedRanges().first().columnCount(), 15);
 
-        m_grid->selectCell(StepColumn::Speed, 6); // no such row: nothing changes
+        m_grid->selectCell(StepCol::SPEED, 6); // no such row: nothing changes
         QCOMPARE(m_grid->selectionTopRow(), 3);
     }
 };

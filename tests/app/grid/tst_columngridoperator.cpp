@@ -1,5 +1,6 @@
 #include "app/grid/columngrid.h"
 #include "app/platform/operatorevent.h"
+#include "app/stepgridcolumns.h"
 #include "support/stepgridcolumns.h"
 #include "units/conversionerror.h"
 #include "units/decimalseparator.h"
@@ -73,20 +74,20 @@ private slots:
         m_grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
         m_grid->setRowCount(4);
         for (int row = 1; row <= 3; ++row) {
-            m_grid->setCellText(StepColumn::Step, row, QString::number(row));
-            m_grid->setCellText(StepColumn::Speed, row, QStringLiteral("100"));
-            m_grid->setCellText(StepColumn::Temperature, row, QStringLiteral("---"));
-            m_grid->setComboIndex(StepColumn::DataCol, row, 0);
-            m_grid->setCellText(StepColumn::IntTime, row, QStringLiteral("0"));
-            m_grid->setCellText(StepColumn::CollectPointAtEnd, row, QStringLiteral("0"));
-            m_grid->setCellEditor(StepColumn::CollectPointAtEnd, row, CellEditorKind::CheckBox);
-            m_grid->setComboIndex(StepColumn::EndType, row, 0);
-            m_grid->setComboIndex(StepColumn::EndOp, row, 0);
-            m_grid->setCellText(StepColumn::EndVal, row, QStringLiteral("10"));
-            m_grid->setCellText(StepColumn::MaxDrop, row, QStringLiteral("0"));
-            m_grid->setCellText(StepColumn::StablePeriod, row, QStringLiteral("0"));
-            m_grid->setComboIndex(StepColumn::QCType, row, 5);
-            m_grid->setCellText(StepColumn::CalcAvrg, row, QStringLiteral("0"));
+            m_grid->setCellText(StepCol::STEP, row, QString::number(row));
+            m_grid->setCellText(StepCol::SPEED, row, QStringLiteral("100"));
+            m_grid->setCellText(StepCol::Temperature, row, QStringLiteral("---"));
+            m_grid->setComboIndex(StepCol::DataCol, row, 0);
+            m_grid->setCellText(StepCol::IntTime, row, QStringLiteral("0"));
+            m_grid->setCellText(StepCol::CollectPointAtEnd, row, QStringLiteral("0"));
+            m_grid->setCellEditor(StepCol::CollectPointAtEnd, row, CellEditorKind::CheckBox);
+            m_grid->setComboIndex(StepCol::EndType, row, 0);
+            m_grid->setComboIndex(StepCol::EndOp, row, 0);
+            m_grid->setCellText(StepCol::EndVal, row, QStringLiteral("10"));
+            m_grid->setCellText(StepCol::MaxDrop, row, QStringLiteral("0"));
+            m_grid->setCellText(StepCol::StablePeriod, row, QStringLiteral("0"));
+            m_grid->setComboIndex(StepCol::QCType, row, 5);
+            m_grid->setCellText(StepCol::CalcAvrg, row, QStringLiteral("0"));
         }
         m_events.clear();
         m_grid->setSelectCellHandler([this](int column, int row, bool &) {
@@ -124,26 +125,26 @@ private slots:
         QTest::addColumn<QString>("text");
         const QChar point = QLatin1Char('.');
         const QChar comma = QLatin1Char(',');
-        QTest::newRow("speed refuses letters") << point << int(StepColumn::Speed) << "12a.5"
+        QTest::newRow("speed refuses letters") << point << int(StepCol::SPEED) << "12a.5"
                                                << "12.5";
-        QTest::newRow("speed refuses a sign") << point << int(StepColumn::Speed) << "-7"
+        QTest::newRow("speed refuses a sign") << point << int(StepCol::SPEED) << "-7"
                                               << "7";
-        QTest::newRow("speed under a comma") << comma << int(StepColumn::Speed) << "1.2,5"
+        QTest::newRow("speed under a comma") << comma << int(StepCol::SPEED) << "1.2,5"
                                              << "12,5";
-        QTest::newRow("temperature negative") << point << int(StepColumn::Temperature) << "-12.5"
+        QTest::newRow("temperature negative") << point << int(StepCol::Temperature) << "-12.5"
                                               << "-12.5";
-        QTest::newRow("temperature at most 6") << point << int(StepColumn::Temperature) << "1234567"
+        QTest::newRow("temperature at most 6") << point << int(StepCol::Temperature) << "1234567"
                                                << "123456";
-        QTest::newRow("temperature lone minus") << point << int(StepColumn::Temperature) << "-"
+        QTest::newRow("temperature lone minus") << point << int(StepCol::Temperature) << "-"
                                                 << "-";
-        QTest::newRow("interval whole seconds") << point << int(StepColumn::IntTime) << "1.5x"
+        QTest::newRow("interval whole seconds") << point << int(StepCol::IntTime) << "1.5x"
                                                 << "15";
-        QTest::newRow("interval at most 6") << point << int(StepColumn::IntTime) << "98765432"
+        QTest::newRow("interval at most 6") << point << int(StepCol::IntTime) << "98765432"
                                             << "987654";
-        QTest::newRow("drop from max is a decimal") << point << int(StepColumn::MaxDrop) << "ab-1,5"
+        QTest::newRow("drop from max is a decimal") << point << int(StepCol::MaxDrop) << "ab-1,5"
                                                     << "-15";
         QTest::newRow("stable period whole seconds")
-            << point << int(StepColumn::StablePeriod) << "12s"
+            << point << int(StepCol::StablePeriod) << "12s"
             << "12";
     }
 
@@ -165,7 +166,7 @@ private slots:
 
     void pastingIsKeptToTheCellEditor()
     {
-        startAt(StepColumn::IntTime, 1);
+        startAt(StepCol::IntTime, 1);
         press(Qt::Key_F2); // opens the editor with the text selected
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
@@ -179,7 +180,7 @@ private slots:
         press(Qt::Key_V, Qt::ControlModifier); // 7 characters would pass the limit
         QCOMPARE(editor->text(), QStringLiteral("4242"));
         press(Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(m_grid->cellText(StepColumn::IntTime, 1), QStringLiteral("4242"),
+        QTRY_COMPARE_WITH_TIMEOUT(m_grid->cellText(StepCol::IntTime, 1), QStringLiteral("4242"),
                                   1000);
     }
 
@@ -196,23 +197,23 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, text);
-        startAt(StepColumn::Speed, 1);
+        startAt(StepCol::SPEED, 1);
         typeText(QStringLiteral("55"));
         press(Qt::Key(key));
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepColumn::Speed, 1), text);
-        QCOMPARE(m_grid->currentColumn(), int(StepColumn::Speed));
+        QCOMPARE(m_grid->cellText(StepCol::SPEED, 1), text);
+        QCOMPARE(m_grid->currentColumn(), int(StepCol::SPEED));
         QCOMPARE(m_grid->currentRow(), 1);
         QCOMPARE(m_events, QStringList({"done 1,1"}));
     }
 
     void editingEndsBeforeTheCurrentCellMoves()
     {
-        startAt(StepColumn::Speed, 1);
+        startAt(StepCol::SPEED, 1);
         typeText(QStringLiteral("7"));
-        clickCell(StepColumn::Density, 2);
+        clickCell(StepCol::Density, 2);
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepColumn::Speed, 1), QStringLiteral("7"));
+        QCOMPARE(m_grid->cellText(StepCol::SPEED, 1), QStringLiteral("7"));
         QCOMPARE(m_events, QStringList({"done 1,1", "select 7,2"}));
     }
 
@@ -221,10 +222,10 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("lockCell");
         QTest::addColumn<bool>("fixColumn");
-        QTest::newRow("read-only column") << int(StepColumn::EndOp) << false << false;
-        QTest::newRow("read-only cell") << int(StepColumn::Speed) << true << false;
-        QTest::newRow("step number column") << int(StepColumn::Step) << false << false;
-        QTest::newRow("column made fixed") << int(StepColumn::Temperature) << false << true;
+        QTest::newRow("read-only column") << int(StepCol::EndOp) << false << false;
+        QTest::newRow("read-only cell") << int(StepCol::SPEED) << true << false;
+        QTest::newRow("step number column") << int(StepCol::STEP) << false << false;
+        QTest::newRow("column made fixed") << int(StepCol::Temperature) << false << true;
     }
 
     void lockedCellsRefuseTheOperator()
@@ -253,7 +254,7 @@ private slots:
         // Made editable again, the cell takes typing.
         m_grid->setCellReadOnly(column, 1, false);
         m_grid->setColumnFixed(column, false);
-        if (column == StepColumn::Temperature) {
+        if (column == StepCol::Temperature) {
             typeText(QStringLiteral("5"));
             QVERIFY(editing());
         }
@@ -264,8 +265,8 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QStringList>("texts"); // after the first and the second toggle
-        const int point = StepColumn::CollectPointAtEnd;
-        const int average = StepColumn::CalcAvrg;
+        const int point = StepCol::CollectPointAtEnd;
+        const int average = StepCol::CalcAvrg;
         QTest::newRow("space") << point << "space" << QStringList({"1", "0"});
         QTest::newRow("click on the box") << point << "click" << QStringList({"1", "0"});
         QTest::newRow("click beside the box") << point << "beside" << QStringList({"0", "0"});
@@ -307,7 +308,7 @@ private slots:
     void pickingAComboItem()
     {
         QFETCH(QString, how);
-        startAt(StepColumn::DataCol, 2);
+        startAt(StepCol::DataCol, 2);
         press(Qt::Key_F2);
         auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
         QVERIFY(combo);
@@ -322,51 +323,51 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepColumn::DataCol, 2),
+        QCOMPARE(m_grid->cellText(StepCol::DataCol, 2),
                  QStringLiteral("Single Point Averaging"));
-        QCOMPARE(m_grid->comboIndex(StepColumn::DataCol, 2), 1);
+        QCOMPARE(m_grid->comboIndex(StepCol::DataCol, 2), 1);
         QCOMPARE(m_events, QStringList({"combo 3,2,1,Single Point Averaging", "done 3,2"}));
     }
 
     void comboEditorWithoutAPickChangesNothing()
     {
-        m_grid->setCellText(StepColumn::QCType, 1, QStringLiteral("unknown"));
-        startAt(StepColumn::QCType, 1);
+        m_grid->setCellText(StepCol::QCType, 1, QStringLiteral("unknown"));
+        startAt(StepCol::QCType, 1);
         press(Qt::Key_F2);
         QVERIFY(qobject_cast<QComboBox *>(QApplication::focusWidget()));
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepColumn::QCType, 1), QStringLiteral("unknown"));
+        QCOMPARE(m_grid->cellText(StepCol::QCType, 1), QStringLiteral("unknown"));
         QCOMPARE(m_events, QStringList({"done 14,1"}));
     }
 
     void cellEditorOfTheCellReplacesTheColumns()
     {
-        m_grid->setCellEditor(StepColumn::EndVal, 2, CellEditorKind::PositiveWholeNumber);
-        startAt(StepColumn::EndVal, 2);
+        m_grid->setCellEditor(StepCol::EndVal, 2, CellEditorKind::PositiveWholeNumber);
+        startAt(StepCol::EndVal, 2);
         typeText(QStringLiteral("-2.5"));
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepColumn::EndVal, 2), QStringLiteral("25"));
-        startAt(StepColumn::EndVal, 3); // the column's decimal editor
+        QCOMPARE(m_grid->cellText(StepCol::EndVal, 2), QStringLiteral("25"));
+        startAt(StepCol::EndVal, 3); // the column's decimal editor
         typeText(QStringLiteral("-2.5"));
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepColumn::EndVal, 3), QStringLiteral("-2.5"));
+        QCOMPARE(m_grid->cellText(StepCol::EndVal, 3), QStringLiteral("-2.5"));
     }
 
     void movingTheCurrentCellRaisesSelectCell()
     {
-        startAt(StepColumn::Speed, 1);
+        startAt(StepCol::SPEED, 1);
         QCOMPARE(m_events, QStringList());
         press(Qt::Key_Down);
         press(Qt::Key_Right);
-        clickCell(StepColumn::EndType, 3);
-        clickCell(StepColumn::EndType, 3); // the same cell again: no move
+        clickCell(StepCol::EndType, 3);
+        clickCell(StepCol::EndType, 3); // the same cell again: no move
         press(Qt::Key_Up);
         QCOMPARE(m_events, QStringList({"select 1,2", "select 2,2", "select 8,3", "select 8,2"}));
         QCOMPARE(m_grid->currentRow(), 2);
-        QCOMPARE(m_grid->currentColumn(), int(StepColumn::EndType));
+        QCOMPARE(m_grid->currentColumn(), int(StepCol::EndType));
     }
 
     void aRefusedMoveKeepsTheCurrentCell()
@@ -375,7 +376,7 @@ private slots:
             m_events << QStringLiteral("select %1,%2").arg(column).arg(row);
             canSelect = row != 3;
         });
-        startAt(StepColumn::Speed, 2);
+        startAt(StepCol::SPEED, 2);
         press(Qt::Key_Down);
         QCOMPARE(m_grid->currentRow(), 2);
         press(Qt::Key_Up);
@@ -385,7 +386,7 @@ private slots:
 
     void operatorSelectsARangeOfRows()
     {
-        startAt(StepColumn::Speed, 1);
+        startAt(StepCol::SPEED, 1);
         press(Qt::Key_Down, Qt::ShiftModifier);
         press(Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(m_grid->selectionTopRow(), 1);
@@ -405,21 +406,21 @@ private slots:
                 throw ConversionError(QStringLiteral("\"x\" is not a valid number."));
         });
         m_grid->setEditCellDoneHandler([this](int column, int row) {
-            if (column == StepColumn::EndVal)
+            if (column == StepCol::EndVal)
                 textToReal(m_grid->cellText(column, row));
         });
         m_grid->setComboChangeHandler([](int, int, int, const QString &) {
             throw std::out_of_range("List index out of bounds (-1)");
         });
 
-        startAt(StepColumn::EndVal, 1);
+        startAt(StepCol::EndVal, 1);
         press(Qt::Key_Down);
         QCOMPARE(m_grid->currentRow(), 2);
         typeText(QStringLiteral("-"));
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepColumn::EndVal, 2), QStringLiteral("-"));
-        m_grid->selectCell(StepColumn::QCType, 2);
+        QCOMPARE(m_grid->cellText(StepCol::EndVal, 2), QStringLiteral("-"));
+        m_grid->selectCell(StepCol::QCType, 2);
         press(Qt::Key_F2);
         press(Qt::Key_Up);
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
