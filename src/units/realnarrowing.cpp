@@ -12,6 +12,16 @@ namespace {
                                             : QStringLiteral("Floating point overflow"));
 }
 
+// The value stored as Real; a finite value beyond the range of Real is an overflow.
+template <typename Real> Real narrowedTo(long double value)
+{
+    requireFinite(value);
+    const Real narrowed = Real(value);
+    if (!std::isfinite(narrowed))
+        refuse(value);
+    return narrowed;
+}
+
 } // namespace
 
 void requireFinite(long double value)
@@ -22,18 +32,10 @@ void requireFinite(long double value)
 
 double toReal64(long double value)
 {
-    requireFinite(value);
-    const double narrowed = double(value);
-    if (!std::isfinite(narrowed))
-        refuse(value);
-    return narrowed;
+    return narrowedTo<double>(value);
 }
 
 float toReal32(long double value)
 {
-    requireFinite(value);
-    const float narrowed = float(value);
-    if (!std::isfinite(narrowed))
-        refuse(value);
-    return narrowed;
+    return narrowedTo<float>(value);
 }
