@@ -8,10 +8,11 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // The units' start-up comes first, then the application.
     initialiseUnitConversions();
-    takeDecimalSeparatorFromSystem();
     initialiseEditorState();
+    QApplication application(argc, argv);
+    takeDecimalSeparatorFromSystem();
 
     int result = 0;
     {

@@ -161,16 +161,17 @@ void Tmain_form::setQcLimitCells(int row, int itemIndex)
     }
 }
 
-// Called for an operator's pick in the grid (write-back flag off: the panel follows
-// first) and directly by the panel's combo handlers and the reader (flag on).
+// Called for an operator's pick in the grid, with the picked caption, and directly by
+// the panel's combo handlers and the reader, with an empty one. The panel follows a pick
+// only while the write-back flag is off; with the flag on the call came from the panel.
 void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int ARow, int AItemIndex,
                                                const QString &ASelection)
 {
-    Q_UNUSED(ASelection)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
     if (!isStepRow(ARow))
         return;
     const bool madeInGrid = !Control_Grid_change;
+    const bool pickedInGrid = !ASelection.isEmpty();
     switch (ACol) {
     case StepCol::DataCol:
         if (madeInGrid)
@@ -190,7 +191,7 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
         }
         // A new end condition starts with "=", as on the panel; an operation the new
         // condition does not offer would be saved with the wrong end-type code.
-        if (madeInGrid && AItemIndex >= 0 && AItemIndex <= 5) {
+        if (pickedInGrid && AItemIndex >= 0 && AItemIndex <= 5) {
             grid->setComboIndex(StepCol::EndOp, ARow, 0);
             STEP_AdvColumnGridComboChange(Sender, StepCol::EndOp, ARow, 0, QString());
         }

@@ -360,20 +360,28 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // value, tolerance, drop, stable period
         QTest::addColumn<int>("valueEditor");
         QTest::addColumn<QString>("panelText");
+        QTest::addColumn<bool>("writeBack"); // the operator entered the panel before
         const QString locked = QStringLiteral("locked 0");
         const int decimal = int(CellEditorKind::Decimal);
         const int whole = int(CellEditorKind::PositiveWholeNumber);
         QTest::newRow("Temperature ↑ to Torque")
-            << 1 << 5 << 4 << 3 << QStringList{"open 0", "open 0", locked, locked} << decimal
-            << "7";
+            << 1 << 5 << 4 << 3 << QStringList{"open 0", "open 0", locked, locked} << decimal << "7"
+            << false;
         QTest::newRow("Time = to # of Points")
-            << 1 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "1";
+            << 1 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "1"
+            << false;
         QTest::newRow("Torque Δ to # of Revolutions")
-            << 1 << 3 << 3 << 2 << QStringList{"open 0", locked, locked, locked} << whole << "1";
+            << 1 << 3 << 3 << 2 << QStringList{"open 0", locked, locked, locked} << whole << "1"
+            << false;
         QTest::newRow("Viscosity > to Time")
-            << 1 << 4 << 1 << 0 << QStringList{"open 12", locked, locked, locked} << decimal << "7";
+            << 1 << 4 << 1 << 0 << QStringList{"open 12", locked, locked, locked} << decimal << "7"
+            << false;
         QTest::newRow("row not bound to the panel")
-            << 2 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "7";
+            << 2 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "7"
+            << false;
+        QTest::newRow("write-back on, Torque Δ to Time")
+            << 1 << 3 << 3 << 0 << QStringList{"open 0", locked, locked, locked} << decimal << "7"
+            << true;
     }
 
     void endConditionPickedInTheGrid()
@@ -385,11 +393,13 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(int, valueEditor);
         QFETCH(QString, panelText);
+        QFETCH(bool, writeBack);
         addRow();
         grid()->setCellText(StepCol::EndVal, row, QStringLiteral("12"));
         setRowModes(row, 3, fromType, fromOp, 3);
         panelEndVal()->setText(QStringLiteral("7"));
 
+        Control_Grid_change = writeBack;
         pick(StepCol::EndType, row, toType);
         QCOMPARE(grid()->comboIndex(StepCol::EndType, row), toType);
         QCOMPARE(grid()->cellText(StepCol::EndOp, row), QStringLiteral("="));
@@ -400,6 +410,17 @@ private slots:
         QCOMPARE(int(grid()->cellEditor(StepCol::EndVal, row)), valueEditor);
         QCOMPARE(panelEndVal()->text(), panelText);
         QVERIFY(m_fixture->dialogs.shown.isEmpty());
+    }
+
+    // The panel and the reader set the end condition and then the operation themselves;
+    // their call must not reset the operation.
+    void anEndConditionSetByCodeKeepsTheOperation()
+    {
+        setRowModes(1, 3, 3, 3, 3);
+        Control_Grid_change = true;
+        grid()->setComboIndex(StepCol::EndType, 1, 5);
+        window()->STEP_AdvColumnGridComboChange(grid(), StepCol::EndType, 1, 5, QString());
+        QCOMPARE(grid()->cellText(StepCol::EndOp, 1), QStringLiteral("Δ"));
     }
 
     void emptiedCellsGetDefaults_data()
