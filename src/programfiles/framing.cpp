@@ -19,7 +19,10 @@ QString characterAt(const QString &text, qsizetype i)
 QString unrepresentableCharacter(const QString &text, qsizetype i)
 {
     const QString character = characterAt(text, i);
-    const char32_t codePoint = character.toUcs4().value(0);
+    // A lone surrogate is named by its own code unit.
+    const char32_t codePoint = character.size() == 2
+                                   ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                                   : char32_t(character.at(0).unicode());
     const QString hex =
         QString::number(uint(codePoint), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return QStringLiteral("The character \"%1\" (U+%2) cannot be written to a program file.")

@@ -75,6 +75,7 @@ void roundHalfAwayFromZero(DecimalDigits &number, int lowestPlace)
         }
         dropTrailingZeros(number.digits);
     }
+    // A zero carries neither a sign nor the place of the digits it lost.
     if (number.isZero())
-        number.negative = false;
+        number = DecimalDigits();
 }

@@ -3,7 +3,6 @@
 #include "units/conversionerror.h"
 #include "units/decimalseparator.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -15,15 +14,26 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The refused text as the message quotes it: a whole file's tail would make a box no
+// one can read.
+QString quoted(const QString &text)
+{
+    const int longest = 40;
+    return text.size() > longest ? text.left(longest) + QStringLiteral("...") : text;
+}
+
 [[noreturn]] void refuseReal(const QString &text)
 {
-    throw ConversionError(QStringLiteral("\"%1\" is not a valid number.").arg(text));
+    throw ConversionError(QStringLiteral("\"%1\" is not a valid number.").arg(quoted(text)));
 }
 
 [[noreturn]] void refuseInteger(const QString &text)
 {
-    throw ConversionError(QStringLiteral("\"%1\" is not a valid whole number.").arg(text));
+    throw ConversionError(QStringLiteral("\"%1\" is not a valid whole number.").arg(quoted(text)));
 }
+
+// From here on a value rounds to infinity as a 64-bit real: DBL_MAX and half its last unit.
+const long double doubleOverflowThreshold = std::ldexp(2.0L - std::ldexp(1.0L, -53), 1023);
 
 // Checks the shape of a real and returns it in plain ASCII with a period.
 std::string asciiReal(const QString &text)
@@ -72,7 +82,7 @@ long double textToReal(const QString &text)
     long double value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || !std::isfinite(value) ||
-        std::fabs(value) > static_cast<long double>(DBL_MAX))
+        std::fabs(value) >= doubleOverflowThreshold)
         refuseReal(text);
     return value;
 }

@@ -74,6 +74,9 @@ private slots:
         QTest::newRow("character outside the basic plane")
             << QStringLiteral("Instructions=\U0001F600\n")
             << QStringLiteral("\"\U0001F600\" (U+1F600)");
+        QTest::newRow("lone surrogate")
+            << QString(QStringLiteral("Instructions=") + QChar(0xD83D) + QLatin1Char('\n'))
+            << QString(QStringLiteral("\"") + QChar(0xD83D) + QStringLiteral("\" (U+D83D)"));
         QTest::newRow("control character without a byte")
             << QStringLiteral("Instructions=\u0080\n") << QStringLiteral("\"\u0080\" (U+0080)");
     }

@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("bare exponent") << period << "1e";
         QTest::newRow("two separators") << period << "1.2.3";
         QTest::newRow("beyond double") << period << "1e309";
+        QTest::newRow("rounds beyond double") << period << "1.797693134862315808e308";
     }
     void realRefused()
     {
@@ -70,6 +71,18 @@ private slots:
         QFETCH(QString, text);
         setDecimalSeparator(separator);
         QVERIFY_THROWS_EXCEPTION(ConversionError, textToReal(text));
+    }
+
+    void aLongRefusedTextIsCutInTheMessage()
+    {
+        const QString tail = QStringLiteral("12\n[STEP 1]\nSpeed=100\n") + QString(500, QChar('x'));
+        try {
+            textToInteger(tail);
+            QFAIL("refused text accepted");
+        } catch (const ConversionError &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("\"%1...\" is not a valid whole number.").arg(tail.left(40)));
+        }
     }
 
     void integerAccepted_data()

@@ -101,6 +101,11 @@ private slots:
         row("stored below half", 0.015, 2, 2, "0.01");
         row("stored above half", 0.005, 2, 2, "0.01");
         row("single rounding", 0.0049996, 2, 2, "0.00");
+        // Far below the last decimal: still exactly that many decimals.
+        row("ten thousandth", 0.0001, 2, 2, "0.00");
+        row("hundred thousandth", 1e-5, 1, 1, "0.0");
+        row("negative ten thousandth", -0.0004, 2, 2, "0.00");
+        row("thousandth, one decimal", 0.001, 1, 1, "0.0");
         row("no decimals", 12.5, 0, 2, "13");
     }
     void fixed()
