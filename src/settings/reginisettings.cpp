@@ -125,6 +125,13 @@ QVariant storedForm(int kind, const QVariant &value)
     return value;
 }
 
+// A store file with a damaged line still gives every value Qt could read, and the next
+// write puts it right; only a store that cannot be reached or written has failed.
+bool usable(const QSettings &settings)
+{
+    return settings.status() != QSettings::AccessError;
+}
+
 QString settingKey(const QString &section, const QString &ident)
 {
     return section + QLatin1Char('/') + ident;
@@ -144,7 +151,7 @@ void RegIniSettings::CreateNewRegIniFile()
     // isWritable() makes the store's folder (or registry key) when it is missing and
     // proves it can be written; status() reports a store that cannot be read.
     const auto settings = openStore();
-    m_opened = settings->status() == QSettings::NoError && settings->isWritable();
+    m_opened = usable(*settings) && settings->isWritable();
 }
 
 void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const QString &rvid,
@@ -156,10 +163,10 @@ void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const
     const std::optional<QVariant> value = toKind(rvtype, rvvalue);
     if (m_opened && value) {
         const auto settings = openStore();
-        if (settings->status() == QSettings::NoError) {
+        if (usable(*settings)) {
             settings->setValue(settingKey(rvsection, rvid), storedForm(rvtype, *value));
             settings->sync();
-            written = settings->status() == QSettings::NoError;
+            written = usable(*settings);
         }
     }
     if (!written)
@@ -174,7 +181,7 @@ QVariant RegIniSettings::ReadIniSettings(int rvtype, const QString &rvsection, c
     if (m_opened) {
         const auto settings = openStore();
         const QString key = settingKey(rvsection, rvid);
-        if (settings->status() == QSettings::NoError) {
+        if (usable(*settings)) {
             const std::optional<QVariant> value =
                 toKind(rvtype, settings->contains(key) ? settings->value(key) : rvdefault);
             if (value)

@@ -188,6 +188,23 @@ private slots:
         QCOMPARE(m_boxes.size(), 1);
     }
 
+    // A damaged line costs no other setting, and the next write repairs the file.
+    void aDamagedStoreFileStillGivesAndTakesValues()
+    {
+        m_sandbox->writeStoreFile("[UserDirectories]\nSaveDir=/data/out\n[units\nSpeed=1\n");
+        const auto store = openedStore();
+        QVERIFY(store->hasSettingsObject());
+        QCOMPARE(store->ReadIniSettings(rvText, QStringLiteral("UserDirectories"),
+                                        QStringLiteral("SaveDir"), QString()),
+                 QVariant(QStringLiteral("/data/out")));
+        store->SaveIniSettings(rvInteger, QStringLiteral("units"), QStringLiteral("Stress"), 2);
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(m_sandbox->storedValues().value(QStringLiteral("units/Stress")),
+                 QStringLiteral("2"));
+        QCOMPARE(m_sandbox->storedValues().value(QStringLiteral("UserDirectories/SaveDir")),
+                 QStringLiteral("/data/out"));
+    }
+
     void valueNotConvertibleToItsKindIsNotWritten()
     {
         const auto store = openedStore();
