@@ -11,9 +11,13 @@ namespace {
 
 // Never a relative path: without documents and profile folders the data would land
 // wherever the process happened to start.
-QString documentsFolder(const TSFPathList &folders)
+QString documentsFolder(TSFPathList &folders)
 {
     QString folder = folders.Values(QStringLiteral("%COMMON_DOCUMENTS%"));
+    // A new account may have a documents folder that is not made yet; make it rather
+    // than start elsewhere and see the data folder move once it appears.
+    if (folder.isEmpty() && folders.CreateShellFolder(QStringLiteral("%PERSONAL%")))
+        folder = folders.Values(QStringLiteral("%COMMON_DOCUMENTS%"));
     if (folder.isEmpty())
         folder = folders.Values(QStringLiteral("%PROFILE%"));
     if (folder.isEmpty())
@@ -23,7 +27,7 @@ QString documentsFolder(const TSFPathList &folders)
 
 } // namespace
 
-void SetUpDataFolders(const TSFPathList &folders)
+void SetUpDataFolders(TSFPathList &folders)
 {
     com_app_data_path = FullPath(documentsFolder(folders)) + app_data_ext;
     MakePath(com_app_data_path);

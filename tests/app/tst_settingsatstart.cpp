@@ -3,6 +3,7 @@
 #include "units/editorstate.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QtTest>
@@ -87,6 +88,26 @@ private slots:
         QCOMPARE(LoadFolder, loaded);
         QCOMPARE(second.control<QTabWidget>("AdvToolBarPager1")->currentIndex(), 0);
         QVERIFY(second.dialogs.shown.isEmpty());
+    }
+
+    void eachUnitListIsStoredUnderItsOwnName()
+    {
+        auto user = std::make_shared<UserSandbox>();
+        WindowFixture fixture(QLatin1Char('.'), user);
+        const QList<QPair<const char *, int>> picks = {{"SPDUnitCmbBox", 1},
+                                                       {"TempUnitCmbBox", 1},
+                                                       {"DensityUnitCmbBox", 1},
+                                                       {"ViscUnitCmbBox", 5},
+                                                       {"StressUnitCmbBox", 2}};
+        for (const auto &[list, index] : picks)
+            fixture.control<QComboBox>(list)->setCurrentIndex(index);
+        fixture.close();
+        const QMap<QString, QString> stored = user->settings().storedValues();
+        QCOMPARE(stored.value(QStringLiteral("units/Speed")), QStringLiteral("1"));
+        QCOMPARE(stored.value(QStringLiteral("units/Temperature")), QStringLiteral("1"));
+        QCOMPARE(stored.value(QStringLiteral("units/Density")), QStringLiteral("1"));
+        QCOMPARE(stored.value(QStringLiteral("units/Viscosity")), QStringLiteral("5"));
+        QCOMPARE(stored.value(QStringLiteral("units/Stress")), QStringLiteral("2"));
     }
 
     void aStoredSecondModelIsChosenWhenShown()

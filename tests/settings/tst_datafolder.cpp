@@ -45,7 +45,7 @@ private slots:
         QVERIFY(QDir().mkpath(documents));
         FakeFolderProvider provider;
         provider.folders.insert(5, documents);
-        const TSFPathList folders(provider);
+        TSFPathList folders(provider);
 
         SetUpDataFolders(folders);
         QCOMPARE(com_app_data_path, documents + QStringLiteral("/QVN/Torvanel/V4/"));
@@ -84,9 +84,24 @@ private slots:
         kept.close();
         FakeFolderProvider provider;
         provider.folders.insert(46, m_root);
-        SetUpDataFolders(TSFPathList(provider));
+        TSFPathList folders(provider);
+        SetUpDataFolders(folders);
         QCOMPARE(user_doc_path, userData);
         QVERIFY(QFileInfo::exists(userData + QStringLiteral("/kept.vsp")));
+    }
+
+    // A new account's documents folder may not be made yet: it is made, so the data
+    // folder does not start in the home folder and move later.
+    void aDocumentsFolderNotYetMadeIsMade()
+    {
+        const QString documents = m_root + QStringLiteral("/Documents");
+        FakeFolderProvider provider;
+        provider.folders.insert(40, m_root);
+        provider.creatable.insert(5, documents);
+        TSFPathList folders(provider);
+        SetUpDataFolders(folders);
+        QCOMPARE(user_doc_path, documents + QStringLiteral("/QVN/Torvanel/V4/User_Data"));
+        QVERIFY(QFileInfo(user_doc_path).isDir());
     }
 
     void withoutDocumentsTheDataLiesInTheHomeFolder_data()
@@ -104,7 +119,8 @@ private slots:
         FakeFolderProvider provider;
         if (profileKnown)
             provider.folders.insert(40, home);
-        SetUpDataFolders(TSFPathList(provider));
+        TSFPathList folders(provider);
+        SetUpDataFolders(folders);
         QCOMPARE(user_doc_path, home + QStringLiteral("/QVN/Torvanel/V4/User_Data"));
         QVERIFY(QFileInfo(user_doc_path).isDir());
         qputenv("HOME", m_savedHome);
@@ -118,7 +134,8 @@ private slots:
         file.close();
         FakeFolderProvider provider;
         provider.folders.insert(5, blocker);
-        SetUpDataFolders(TSFPathList(provider));
+        TSFPathList folders(provider);
+        SetUpDataFolders(folders);
         QCOMPARE(user_doc_path, blocker + QStringLiteral("/QVN/Torvanel/V4/User_Data"));
         QVERIFY(!QFileInfo::exists(user_doc_path));
     }
