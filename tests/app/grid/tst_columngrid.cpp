@@ -314,8 +314,7 @@ private slots:
         QCOMPARE(m_grid->cellEditor(StepCol::EndVal, 1), CellEditorKind::PositiveWholeNumber);
         // Neighbours keep the column's settings.
         QVERIFY(!m_grid->isCellReadOnly(StepCol::IntTime, 2));
-        QCOMPARE(m_grid->cellColor(StepCol::IntTime, 2),
-                 m_grid->palette().color(QPalette::Base));
+        QCOMPARE(m_grid->cellColor(StepCol::IntTime, 2), m_grid->palette().color(QPalette::Base));
         QCOMPARE(m_grid->cellEditor(StepCol::EndVal, 2), CellEditorKind::Decimal);
         // Code still writes a locked cell; opening it keeps the text.
         m_grid->setCellText(StepCol::IntTime, 1, QStringLiteral("0"));

@@ -143,9 +143,8 @@ private slots:
                                             << "987654";
         QTest::newRow("drop from max is a decimal") << point << int(StepCol::MaxDrop) << "ab-1,5"
                                                     << "-15";
-        QTest::newRow("stable period whole seconds")
-            << point << int(StepCol::StablePeriod) << "12s"
-            << "12";
+        QTest::newRow("stable period whole seconds") << point << int(StepCol::StablePeriod) << "12s"
+                                                     << "12";
     }
 
     void typingIsKeptToTheCellEditor()
@@ -323,8 +322,7 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
-        QCOMPARE(m_grid->cellText(StepCol::DataCol, 2),
-                 QStringLiteral("Single Point Averaging"));
+        QCOMPARE(m_grid->cellText(StepCol::DataCol, 2), QStringLiteral("Single Point Averaging"));
         QCOMPARE(m_grid->comboIndex(StepCol::DataCol, 2), 1);
         QCOMPARE(m_events, QStringList({"combo 3,2,1,Single Point Averaging", "done 3,2"}));
     }
