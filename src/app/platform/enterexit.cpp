@@ -13,6 +13,7 @@ namespace {
 QPointer<QWidget> g_entered;
 int g_guardDepth = 0;
 int g_handlerDepth = 0;
+int g_leavingDepth = 0; // an onExit handler is running; nothing is entered yet
 
 EnterExitHandlers *handlersOf(QWidget *widget)
 {
@@ -25,12 +26,22 @@ bool isWindowLevel(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
-class HandlerDepth
+class Depth
 {
 public:
-    HandlerDepth() { ++g_handlerDepth; }
-    ~HandlerDepth() { --g_handlerDepth; }
+    explicit Depth(int &depth) : m_depth(depth) { ++m_depth; }
+    ~Depth() { --m_depth; }
+    Depth(const Depth &) = delete;
+    Depth &operator=(const Depth &) = delete;
+
+private:
+    int &m_depth;
 };
+
+bool isPopup(const QWidget *widget)
+{
+    return widget->window()->windowType() == Qt::Popup;
+}
 
 void run(QWidget *control, std::function<void()> EnterExitHandlers::*which)
 {
@@ -38,8 +49,28 @@ void run(QWidget *control, std::function<void()> EnterExitHandlers::*which)
     if (!handlers || !(handlers->*which))
         return;
     const std::function<void()> handler = handlers->*which; // it may rebind itself
-    HandlerDepth depth;
+    Depth depth(g_handlerDepth);
     runOperatorEvent(handler);
+}
+
+// Runs the exit handler of the control being left. When the handler hid or disabled the
+// control that the focus was going to, Qt moved the focus on inside a guard and sends
+// no more focus-in to anyone, so the control that now holds the focus is entered here.
+// `pending` is the control whose focus-in Qt still sends (none: enter whoever holds it).
+void leave(QWidget *control, QWidget *pending)
+{
+    g_entered = nullptr;
+    {
+        Depth leaving(g_leavingDepth);
+        run(control, &EnterExitHandlers::onExit);
+    }
+    if (g_entered)
+        return; // the handler moved the focus into a control itself
+    QWidget *now = QApplication::focusWidget();
+    if (!now || now == pending || !handlersOf(now) || isPopup(now))
+        return;
+    g_entered = now;
+    run(now, &EnterExitHandlers::onEnter);
 }
 
 bool canTakeFocus(const QWidget *widget, const QWidget *window)
@@ -76,13 +107,10 @@ void trackFocusIn(QWidget *control, Qt::FocusReason reason)
     // activation; the handler itself decides where the focus goes.
     if (isWindowLevel(reason) && g_handlerDepth > 0)
         return;
-    QPointer<QWidget> self(control);
     if (QWidget *previous = g_entered) {
         // The focus moved while the window was inactive: leave the old control first.
-        g_entered = nullptr;
-        run(previous, &EnterExitHandlers::onExit);
-        if (!self || !self->hasFocus() || g_entered)
-            return;
+        leave(previous, nullptr);
+        return;
     }
     g_entered = control;
     run(control, &EnterExitHandlers::onEnter);
@@ -93,14 +121,15 @@ void trackFocusOut(QWidget *control, Qt::FocusReason reason)
     if (g_guardDepth > 0 || isWindowLevel(reason) || control != g_entered)
         return;
     // Qt hands the focus to an open drop-down's list with an ordinary reason.
-    if (const QWidget *now = QApplication::focusWidget();
-        now && now->window()->windowType() == Qt::Popup)
+    QWidget *target = QApplication::focusWidget();
+    if (target && isPopup(target))
         return;
-    g_entered = nullptr;
-    run(control, &EnterExitHandlers::onExit);
+    leave(control, target);
 }
 
-FocusMoveGuard::FocusMoveGuard(QWidget *scope) : m_window(scope ? scope->window() : nullptr)
+FocusMoveGuard::FocusMoveGuard(QWidget *scope)
+    : m_window(scope ? scope->window() : nullptr),
+      m_focusBefore(m_window ? m_window->focusWidget() : nullptr)
 {
     ++g_guardDepth;
 }
@@ -111,8 +140,15 @@ FocusMoveGuard::~FocusMoveGuard()
         moveFocusOffUnusable(m_window);
     if (--g_guardDepth > 0 || !m_window)
         return;
+    // Between an exit and the next enter the leave decides what is entered (see leave()).
+    if (g_leavingDepth > 0 && !g_entered)
+        return;
     if (g_entered && g_entered->window() != m_window)
         return;
+    // Only a move made inside the guard is taken over: in the middle of a focus change
+    // Qt already names the new control as the focus widget before it has been entered.
     QWidget *focus = m_window->focusWidget();
+    if (focus == m_focusBefore)
+        return;
     g_entered = handlersOf(focus) ? focus : nullptr;
 }

@@ -37,8 +37,10 @@ void trackFocusOut(QWidget *control, Qt::FocusReason reason);
 
 // While one lives, focus moves count neither as entering nor as leaving a control.
 // Use it around code that hides, disables or switches away the focused control;
-// scope is any widget of the window concerned. When it ends, the control that then
-// holds the window's focus is taken as entered, without running its onEnter.
+// scope is any widget of the window concerned. When the focus moved while it lived,
+// the control that then holds the window's focus is taken as entered, without running
+// its onEnter. Inside an onExit handler the operator's focus change is still under
+// way: the control the focus ends on is entered as usual, with its onEnter.
 class FocusMoveGuard
 {
 public:
@@ -49,4 +51,5 @@ public:
 
 private:
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focusBefore;
 };

@@ -95,14 +95,23 @@ private slots:
         QVERIFY(w.log.isEmpty());
     }
 
+    void codeFocusWhileInactiveCountsOnActivation_data()
+    {
+        QTest::addColumn<bool>("disableAnother");
+        QTest::newRow("plain") << false;
+        QTest::newRow("another control disabled meanwhile") << true;
+    }
     void codeFocusWhileInactiveCountsOnActivation()
     {
+        QFETCH(bool, disableAnother);
         FocusWindow w;
         QVERIFY(showAndActivate(w.window));
         w.log.clear();
         QWidget other;
         QVERIFY(showAndActivate(other));
         w.b->setFocus(); // as right after a message box, before the window is active again
+        if (disableAnother)
+            setControlEnabled(w.c, false);
         QVERIFY(w.log.isEmpty());
         QVERIFY(showAndActivate(w.window));
         QCOMPARE(w.log, QStringList({"exit a", "enter b"}));
@@ -152,6 +161,69 @@ private slots:
         // The control the focus landed on counts as entered: leaving it is an exit.
         QTest::keyClick(w.b, Qt::Key_Tab);
         QCOMPARE(w.log, QStringList({"exit b", "enter memo"}));
+    }
+
+    // Qt names the new control as the focus widget before the old one's exit handler
+    // runs; what that handler hides, disables or checks must not cost the new control
+    // its enter, nor enter it twice.
+    void anExitHandlersControlChangesKeepTheEnter_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("entered");
+        QTest::newRow("tab, disables another") << "tab"
+                                               << "disable list"
+                                               << "memo";
+        QTest::newRow("shift+tab, hides another") << "backtab"
+                                                  << "hide list"
+                                                  << "a";
+        QTest::newRow("click, checks a box") << "click"
+                                             << "check"
+                                             << "c";
+        QTest::newRow("tab, disables the target") << "tab"
+                                                  << "disable memo"
+                                                  << "check";
+        QTest::newRow("click, hides the target") << "click"
+                                                 << "hide c"
+                                                 << "a";
+    }
+    void anExitHandlersControlChangesKeepTheEnter()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, action);
+        QFETCH(QString, entered);
+        FocusWindow w;
+        const QMap<QString, QWidget *> byName{
+            {"a", w.a}, {"memo", w.memo}, {"check", w.check}, {"list", w.list}, {"c", w.c}};
+        w.b->setFocus();
+        QVERIFY(showAndActivate(w.window));
+        // The check box's click handler disables the list: a guard nested in a handler.
+        w.check->onClick = [&] { setControlEnabled(w.list, !w.check->isChecked()); };
+        w.b->onExit = [&] {
+            w.log << "exit b";
+            const QString verb = action.section(' ', 0, 0);
+            QWidget *control = byName.value(action.section(' ', 1));
+            if (verb == "disable")
+                setControlEnabled(control, false);
+            else if (verb == "hide")
+                setControlVisible(control, false);
+            else
+                w.check->setChecked(true);
+        };
+        w.log.clear();
+        if (move == "tab")
+            QTest::keyClick(w.b, Qt::Key_Tab);
+        else if (move == "backtab")
+            QTest::keyClick(w.b, Qt::Key_Backtab);
+        else
+            QTest::mouseClick(w.c, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), byName.value(entered));
+        QCOMPARE(w.log, QStringList({"exit b", "enter " + entered}));
+        // The control entered is the one that is left next.
+        w.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.log.value(0), "exit " + entered);
+        QCOMPARE(w.log.size(), 2);
     }
 
     void anExitHandlerMayShowAMessageAndTakeTheFocusBack()
