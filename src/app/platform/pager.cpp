@@ -1,56 +1,21 @@
 #include "app/platform/pager.h"
 
-#include "app/platform/enterexit.h"
 #include "app/platform/operatorevent.h"
 
 #include <QScopedValueRollback>
 #include <QTabBar>
 
-#include <optional>
-
-namespace {
-
-// The operator switches pages here. The focus leaving the old page is not his doing,
-// so the switch runs in a guard, which the pager ends before it runs its handler.
-class PagerTabBar : public QTabBar
-{
-public:
-    using QTabBar::QTabBar;
-
-    void endGuard() { m_guard.reset(); }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_guard.emplace(this);
-        QTabBar::mousePressEvent(event);
-        m_guard.reset();
-    }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        m_guard.emplace(this);
-        QTabBar::keyPressEvent(event);
-        m_guard.reset();
-    }
-    void wheelEvent(QWheelEvent *event) override
-    {
-        m_guard.emplace(this);
-        QTabBar::wheelEvent(event);
-        m_guard.reset();
-    }
-
-private:
-    std::optional<FocusMoveGuard> m_guard;
-};
-
-} // namespace
-
 Pager::Pager(QWidget *parent) : QTabWidget(parent)
 {
-    auto *bar = new PagerTabBar(this);
+    // Every page switch, by the operator (tab click, keys, wheel, Ctrl+Tab) or by code
+    // through any of QTabWidget's own functions, starts with the tab bar's change and
+    // ends with ours; the focus leaving the old page in between is nobody's doing. Our
+    // connection must come before the one setTabBar makes, which shows the new page.
+    auto *bar = new QTabBar(this);
+    connect(bar, &QTabBar::currentChanged, this, [this] { m_switchGuard.emplace(this); });
     setTabBar(bar);
-    connect(this, &QTabWidget::currentChanged, this, [this, bar] {
-        bar->endGuard();
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        m_switchGuard.reset();
         if (m_changingByCode || !onChange)
             return;
         const std::function<void()> handler = onChange;
@@ -63,7 +28,6 @@ template <typename Change> void Pager::changeByCode(Change change)
     const int before = currentIndex();
     {
         QScopedValueRollback<bool> byCode(m_changingByCode, true);
-        FocusMoveGuard guard(this);
         change();
     }
     if (currentIndex() == before || !onChange)
@@ -75,6 +39,11 @@ template <typename Change> void Pager::changeByCode(Change change)
 void Pager::setCurrentIndex(int index)
 {
     changeByCode([&] { QTabWidget::setCurrentIndex(index); });
+}
+
+void Pager::setCurrentWidget(QWidget *page)
+{
+    changeByCode([&] { QTabWidget::setCurrentWidget(page); });
 }
 
 void Pager::setPageVisible(int index, bool visible)

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "app/platform/enterexit.h"
+
 #include <QTabWidget>
 
 #include <functional>
+#include <optional>
 
 // A tabbed pager whose onChange runs after the shown page has changed: when the
 // operator picks another tab (through runOperatorEvent) and when program code changes
-// the page with setCurrentIndex() or setPageVisible() below (directly, before they
-// return). Setting the page already shown runs nothing. Focus moves caused by the
-// old page disappearing count neither as leaving nor as entering a control (see
-// enterexit.h). Promote QTabWidget to it in the .ui file.
+// the page with setCurrentIndex(), setCurrentWidget() or setPageVisible() below
+// (directly, before they return). Setting the page already shown runs nothing. Other
+// QTabWidget functions that change the page run onChange through runOperatorEvent.
+// Focus moves caused by the old page disappearing count neither as leaving nor as
+// entering a control, however the page changes (see enterexit.h). Promote QTabWidget
+// to it in the .ui file.
 class Pager : public QTabWidget
 {
     Q_OBJECT
@@ -20,6 +25,7 @@ public:
     std::function<void()> onChange;
 
     void setCurrentIndex(int index);
+    void setCurrentWidget(QWidget *page);
 
     // Shows or hides a page's tab; hiding the shown page's tab shows another page.
     void setPageVisible(int index, bool visible);
@@ -28,4 +34,5 @@ private:
     template <typename Change> void changeByCode(Change change);
 
     bool m_changingByCode = false;
+    std::optional<FocusMoveGuard> m_switchGuard; // from the tab bar's change to ours
 };

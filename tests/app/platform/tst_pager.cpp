@@ -107,6 +107,68 @@ private slots:
         QCOMPARE(f.log, QStringList({"change 1", "change 0"}));
     }
 
+    // However the page changes, the focus leaving the old page is no exit or enter.
+    void everyPageSwitchIsNoFocusChange_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("byOperator");
+        QTest::newRow("tab click") << "click" << true;
+        QTest::newRow("ctrl+tab") << "ctrl+tab" << true;
+        QTest::newRow("ctrl+shift+tab") << "ctrl+backtab" << true;
+        QTest::newRow("setCurrentIndex") << "index" << false;
+        QTest::newRow("setCurrentWidget") << "widget" << false;
+        QTest::newRow("base setCurrentWidget") << "base widget" << true;
+        QTest::newRow("base setCurrentIndex") << "base index" << true;
+        QTest::newRow("setPageVisible") << "hide page" << false;
+    }
+    void everyPageSwitchIsNoFocusChange()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, byOperator);
+        PagerFixture f;
+        f.first->setFocus();
+        QVERIFY(showAndActivate(f.window));
+        f.log.clear();
+        QTabWidget *base = f.pager;
+        QTabBar *bar = f.pager->tabBar();
+        QWidget *secondPage = f.pager->widget(1);
+        f.pager->onChange = [&] {
+            f.log << QStringLiteral("change %1").arg(f.pager->currentIndex());
+            throw ConversionError(QStringLiteral("from the change"));
+        };
+        bool thrown = false;
+        try {
+            if (how == "click")
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            else if (how == "ctrl+tab")
+                QTest::keyClick(f.first, Qt::Key_Tab, Qt::ControlModifier);
+            else if (how == "ctrl+backtab")
+                QTest::keyClick(f.first, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            else if (how == "index")
+                f.pager->setCurrentIndex(1);
+            else if (how == "widget")
+                f.pager->setCurrentWidget(secondPage);
+            else if (how == "base widget")
+                base->setCurrentWidget(secondPage);
+            else if (how == "base index")
+                base->setCurrentIndex(1);
+            else
+                f.pager->setPageVisible(0, false);
+        } catch (const ConversionError &) {
+            thrown = true;
+        }
+        QCOMPARE(f.pager->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), f.second);
+        QCOMPARE(f.log, QStringList({"change 1"}));
+        // Code hears the handler's error; an operator's switch shows it in the error box.
+        QCOMPARE(thrown, !byOperator);
+        QCOMPARE(m_dialogs.texts(RecordingDialogs::Kind::Error).size(), byOperator ? 1 : 0);
+        // The control the focus landed on counts as entered.
+        f.log.clear();
+        f.second->clearFocus();
+        QCOMPARE(f.log, QStringList({"exit second"}));
+    }
+
     void aChangeHandlersFocusMoveCounts()
     {
         PagerFixture f;
