@@ -3,6 +3,7 @@
 #include "app/platform/typedcharacter.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -92,6 +93,21 @@ void Memo::insertFromMimeData(const QMimeData *source)
     cursor.insertText(text);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent *event)
+{
+    // What an input method commits is typed text too. Text it replaces is not counted
+    // as freed, so the cut errs on the short side.
+    if (m_maxLength <= 0 || event->commitString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(cutToRoom(withLineFeeds(event->commitString()), roomLeft()),
+                        event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
+    event->setAccepted(cut.isAccepted());
 }
 
 void Memo::focusInEvent(QFocusEvent *event)

@@ -7,9 +7,9 @@
 // A multi-line text with the original platform's text form: text() gives the lines
 // joined by CR LF (no line end after the last line), and a line break counts as two
 // characters against inputMaxLength (0: no limit). The limit holds for what the
-// operator types, pastes or drops; setText() from code takes any length and any of
-// CR LF, LF or CR as line breaks. Tab moves the focus on. onEnter / onExit: see
-// enterexit.h. Promote QPlainTextEdit to it in the .ui file.
+// operator types, pastes or drops, also through an input method; setText() from code
+// takes any length and any of CR LF, LF or CR as line breaks. Tab moves the focus on.
+// onEnter / onExit: see enterexit.h. Promote QPlainTextEdit to it in the .ui file.
 class Memo : public QPlainTextEdit, public EnterExitHandlers
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

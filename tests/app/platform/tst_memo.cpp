@@ -36,37 +36,51 @@ private slots:
 
     void operatorInputKeepsToTheLimit_data()
     {
+        QTest::addColumn<QString>("way"); // type ("ab" and Enter), paste or input method
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("pasted"); // empty: type "ab" and Enter instead
+        QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("expected");
         const QString x250(250, u'x'), x254(254, u'x'), x255(255, u'x');
-        QTest::newRow("paste cut to 255") << 255 << x250 << "abcdefghij" << x250 + "abcde";
-        QTest::newRow("paste at the limit") << 255 << x255 << "a" << x255;
-        QTest::newRow("line break counts two") << 255 << x250 << "ab\ncd" << x250 + "ab\r\nc";
-        QTest::newRow("no half line break") << 255 << x254 << "\nab" << x254;
-        QTest::newRow("paste, no limit") << 0 << x255 << "abc" << x255 + "abc";
-        QTest::newRow("typing up to 255") << 255 << x254 << "" << x254 + "a";
+        QTest::newRow("paste cut to 255")
+            << "paste" << 255 << x250 << "abcdefghij" << x250 + "abcde";
+        QTest::newRow("paste at the limit") << "paste" << 255 << x255 << "a" << x255;
+        QTest::newRow("line break counts two")
+            << "paste" << 255 << x250 << "ab\ncd" << x250 + "ab\r\nc";
+        QTest::newRow("no half line break") << "paste" << 255 << x254 << "\nab" << x254;
+        QTest::newRow("paste, no limit") << "paste" << 0 << x255 << "abc" << x255 + "abc";
+        QTest::newRow("typing up to 255") << "type" << 255 << x254 << "" << x254 + "a";
         QTest::newRow("Enter needs two")
-            << 255 << QString(252, u'x') << "" << x254.left(252) + "ab";
-        QTest::newRow("typing, no limit") << 0 << x255 << "" << x255 + "ab\r\n";
+            << "type" << 255 << QString(252, u'x') << "" << x254.left(252) + "ab";
+        QTest::newRow("typing, no limit") << "type" << 0 << x255 << "" << x255 + "ab\r\n";
+        QTest::newRow("input method cut to 255")
+            << "ime" << 255 << x250 << "abcdefghij" << x250 + "abcde";
+        QTest::newRow("input method at the limit") << "ime" << 255 << x255 << "a" << x255;
+        QTest::newRow("input method line break counts two")
+            << "ime" << 255 << x250 << "ab\ncd" << x250 + "ab\r\nc";
+        QTest::newRow("input method, no limit") << "ime" << 0 << x255 << "abc" << x255 + "abc";
     }
     void operatorInputKeepsToTheLimit()
     {
+        QFETCH(QString, way);
         QFETCH(int, limit);
         QFETCH(QString, before);
-        QFETCH(QString, pasted);
+        QFETCH(QString, inserted);
         QFETCH(QString, expected);
         Memo memo;
         memo.setInputMaxLength(limit);
         memo.setText(before);
         memo.moveCursor(QTextCursor::End);
-        if (pasted.isEmpty()) {
+        if (way == "type") {
             QTest::keyClicks(&memo, QStringLiteral("ab"));
             QTest::keyClick(&memo, Qt::Key_Return);
-        } else {
-            QGuiApplication::clipboard()->setText(pasted);
+        } else if (way == "paste") {
+            QGuiApplication::clipboard()->setText(inserted);
             QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(inserted);
+            QApplication::sendEvent(&memo, &commit);
         }
         QCOMPARE(memo.text(), expected);
     }
