@@ -4,6 +4,7 @@
 #include "app/platform/typedcharacter.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -11,6 +12,13 @@
 
 // Qt runs the validator on every change of the text; it admits what the operator
 // inserts by the edit's rule and leaves texts set by code alone.
+//
+// Undo and redo only step back to texts the edit held before: code's, kept as they are,
+// or the operator's, admitted when typed. They must never be refused: Qt keeps a refused
+// undo result, and from then on stops undoing the operator's refused input. Every
+// typing, pasting or deleting step cuts off the redo history before Qt validates it, so
+// redo still being available marks an undo (or a redo with more to come). The last redo
+// replays a step admitted from the very same text, and is admitted again.
 class Edit::OperatorInput : public QValidator
 {
 public:
@@ -18,7 +26,7 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (m_edit->m_settingByCode)
+        if (m_edit->m_settingByCode || m_edit->isRedoAvailable())
             return Acceptable;
         return admitOperatorEdit(m_edit->m_rule, m_edit->m_shownText, input, pos) ? Acceptable
                                                                                   : Invalid;
@@ -62,14 +70,9 @@ void Edit::whenEdited()
     runOperatorEvent(handler);
 }
 
-void Edit::keyPressEvent(QKeyEvent *event)
+std::optional<QChar> Edit::passThroughKeyPress(QChar typed, bool &destroyed)
 {
-    const std::optional<QChar> typed = typedCharacter(*event);
-    if (!typed || !onKeyPress) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    QChar key = *typed;
+    QChar key = typed;
     bool handled = false;
     QPointer<Edit> self(this);
     const std::function<void(QChar &)> handler = onKeyPress;
@@ -77,17 +80,63 @@ void Edit::keyPressEvent(QKeyEvent *event)
         handler(key);
         handled = true;
     });
-    if (!self)
-        return;
-    event->accept();
-    if (!handled || key.isNull())
-        return;
-    if (key == *typed)
-        QLineEdit::keyPressEvent(event);
-    else if (key == u'\b')
+    destroyed = !self;
+    if (destroyed || !handled || key.isNull())
+        return std::nullopt;
+    return key;
+}
+
+void Edit::applyKey(QChar key)
+{
+    if (key == u'\b')
         backspace();
     else if (key.isPrint())
         insert(QString(key));
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<QChar> typed = typedCharacter(*event);
+    if (!typed || !onKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    bool destroyed = false;
+    const std::optional<QChar> key = passThroughKeyPress(*typed, destroyed);
+    if (destroyed)
+        return;
+    event->accept();
+    if (key == typed)
+        QLineEdit::keyPressEvent(event);
+    else if (key)
+        applyKey(*key);
+}
+
+void Edit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // An input method commits characters as the keyboard types them: each one goes
+    // through onKeyPress. A commit that replaces text around the cursor is left to Qt
+    // (the input rule still holds for it).
+    const QString committed = event->commitString();
+    if (!onKeyPress || committed.isEmpty() || event->replacementLength() != 0 || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent endComposition; // takes away the composition shown so far
+    QLineEdit::inputMethodEvent(&endComposition);
+    for (const QChar typed : committed) {
+        bool destroyed = false;
+        const std::optional<QChar> key = passThroughKeyPress(typed, destroyed);
+        if (destroyed)
+            return;
+        if (key)
+            applyKey(*key);
+    }
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent composition(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composition);
+    }
+    event->accept();
 }
 
 void Edit::focusInEvent(QFocusEvent *event)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 // A one-line edit with the original platform's event rules. Promote QLineEdit to it in
 // the .ui file; RealNumberEdit and DigitEdit are its number kinds.
@@ -15,10 +16,10 @@
 //   setText() below, which runs onChange directly, nested, before it returns, so an
 //   error raised by the handler reaches the caller; setting the text it already holds
 //   runs nothing. (QLineEdit's own setText and clear run no handler at all.)
-// - onKeyPress runs for each typed character (see typedcharacter.h) before the edit
-//   applies it, while text() still holds the text without it. The handler may change
-//   the character or drop it by setting it to QChar(); it is also dropped when the
-//   handler raises an error.
+// - onKeyPress runs for each typed character (see typedcharacter.h) and for each
+//   character an input method commits, before the edit applies it, while text() still
+//   holds the text without it. The handler may change the character or drop it by
+//   setting it to QChar(); it is also dropped when the handler raises an error.
 // - onEnter / onExit: see enterexit.h. Entering by keyboard or by code selects the whole
 //   text, entering by mouse does not.
 // - What the operator types or pastes is limited to the input kind's characters and to
@@ -47,6 +48,7 @@ protected:
     void setAcceptedCharacters(std::function<bool(QChar)> accepts);
 
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -55,6 +57,9 @@ private:
     friend class OperatorInput;
 
     void whenEdited();
+    // Runs onKeyPress for a typed character: the character to apply, if any.
+    std::optional<QChar> passThroughKeyPress(QChar typed, bool &destroyed);
+    void applyKey(QChar key); // as typed: Backspace deletes, a printable one is inserted
 
     InputRule m_rule;
     QString m_shownText; // the text before the change being validated

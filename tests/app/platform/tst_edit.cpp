@@ -229,6 +229,58 @@ private slots:
         QCOMPARE(torque.text(), QStringLiteral("12346.0"));
     }
 
+    // Undo and redo give back texts the edit held before, and the operator's typing
+    // after them still keeps to the input kind. Keys: B Backspace, U Ctrl+Z,
+    // R Ctrl+Shift+Z, anything else typed.
+    void undoAndRedoKeepTheInputKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("codeText");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("real, undo back to code's letter") << "real"
+                                                          << "1e5"
+                                                          << "BBUxyz"
+                                                          << "1e5";
+        QTest::newRow("real, undo after redo") << "real"
+                                               << "1e5"
+                                               << "BBURUx"
+                                               << "1e5";
+        QTest::newRow("real, redo then type") << "real"
+                                              << "1e5"
+                                              << "BBURx5"
+                                              << "15";
+        QTest::newRow("digits, undo back to code's length") << "digits"
+                                                            << "123"
+                                                            << "BUabc4"
+                                                            << "123";
+        QTest::newRow("digits, undo of own typing") << "digits"
+                                                    << ""
+                                                    << "12BUq3"
+                                                    << "12";
+    }
+    void undoAndRedoKeepTheInputKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, codeText);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        const auto edit = makeEdit(kind);
+        edit->setText(codeText);
+        edit->end(false);
+        for (const QChar key : keys) {
+            if (key == u'B')
+                QTest::keyClick(edit.get(), Qt::Key_Backspace);
+            else if (key == u'U')
+                QTest::keyClick(edit.get(), Qt::Key_Z, Qt::ControlModifier);
+            else if (key == u'R')
+                QTest::keyClick(edit.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClicks(edit.get(), QString(key));
+        }
+        QCOMPARE(edit->text(), expected);
+    }
+
     void keyPressSeesTheCharacterBeforeTheEditTakesIt()
     {
         RealNumberEdit edit;
@@ -244,6 +296,26 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Backspace);
         QCOMPARE(seen, QStringList({"|1", "1|x", "17|5", "17|a", "17|\b"}));
         QCOMPARE(edit.text(), QStringLiteral("1"));
+    }
+
+    void anInputMethodsCommitGoesThroughKeyPressCharacterByCharacter()
+    {
+        DigitEdit edit;
+        edit.setInputMaxLength(3);
+        QStringList seen;
+        edit.onKeyPress = [&](QChar &key) {
+            seen << edit.text() + QLatin1Char('|') + key;
+            if (key == u'x')
+                key = u'7'; // replaced
+        };
+        QInputMethodEvent composing(QStringLiteral("1x"), {});
+        QApplication::sendEvent(&edit, &composing);
+        QVERIFY(seen.isEmpty()); // nothing is typed while the input method composes
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("1xa59"));
+        QApplication::sendEvent(&edit, &commit);
+        QCOMPARE(seen, QStringList({"|1", "1|x", "17|a", "17|5", "175|9"}));
+        QCOMPARE(edit.text(), QStringLiteral("175")); // the kind and the length still hold
     }
 
     void keyPressDroppingControlCharactersBlocksKeyboardPaste()
