@@ -47,6 +47,13 @@ ColumnGrid::ColumnGrid(QWidget *parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     QTableWidget::setRowCount(1);
     connect(m_delegate, &ColumnGridDelegate::comboItemPicked, this, &ColumnGrid::raiseComboChange);
+    // The editor is known from its making on: a key that opens a pick list may also pick
+    // an item and close it again before QAbstractItemView::edit returns.
+    connect(m_delegate, &ColumnGridDelegate::editorOpened, this,
+            [this](QWidget *editor, const QModelIndex &index) {
+                m_editor = editor;
+                m_editedCell = index;
+            });
 }
 
 // ---- columns
@@ -388,10 +395,7 @@ bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
     }
     if (kind == CellEditorKind::None || !operatorMayEdit(column, row))
         return false;
-    const bool handled = QTableWidget::edit(index, trigger, event);
-    if (handled && state() == QAbstractItemView::EditingState)
-        m_editedCell = index;
-    return handled;
+    return QTableWidget::edit(index, trigger, event);
 }
 
 void ColumnGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
@@ -401,9 +405,14 @@ void ColumnGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint
     if (hint == QAbstractItemDelegate::EditNextItem ||
         hint == QAbstractItemDelegate::EditPreviousItem)
         hint = QAbstractItemDelegate::NoHint;
+    // Qt may be asked to close an editor more than once, or one it already let go.
+    const bool editEnds = editor && editor == m_editor;
+    const QPersistentModelIndex cell = editEnds ? m_editedCell : QPersistentModelIndex();
+    if (editEnds) {
+        m_editor = nullptr;
+        m_editedCell = QPersistentModelIndex();
+    }
     QTableWidget::closeEditor(editor, hint);
-    const QPersistentModelIndex cell = m_editedCell;
-    m_editedCell = QPersistentModelIndex();
     if (!cell.isValid() || !m_editCellDoneHandler)
         return;
     const int column = cell.column();

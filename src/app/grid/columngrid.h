@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVector>
 
@@ -108,6 +109,7 @@ private:
     QString m_tickedText = QStringLiteral("1");
     QString m_clearText = QStringLiteral("0");
     int m_programChanges = 0;
+    QPointer<QWidget> m_editor; // the open in-place editor
     QPersistentModelIndex m_editedCell;
     SelectCellHandler m_selectCellHandler;
     ComboChangeHandler m_comboChangeHandler;

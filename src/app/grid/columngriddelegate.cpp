@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -75,6 +76,16 @@ void ColumnGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 QWidget *ColumnGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                           const QModelIndex &index) const
 {
+    // createEditor is const by Qt's signature; the signals belong to the delegate.
+    auto *self = const_cast<ColumnGridDelegate *>(this);
+    QWidget *editor = makeEditor(parent, index);
+    if (editor)
+        emit self->editorOpened(editor, index);
+    return editor;
+}
+
+QWidget *ColumnGridDelegate::makeEditor(QWidget *parent, const QModelIndex &index) const
+{
     const int column = index.column();
     const int row = gridRow(index);
     const GridColumn definition = m_grid->column(column);
@@ -84,14 +95,17 @@ QWidget *ColumnGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         auto *combo = new QComboBox(parent);
         combo->addItems(definition.items);
         // A pick ends the edit at once, as the operator expects of a drop-down cell.
-        // (createEditor is const by Qt's signature; the signals belong to the delegate.)
         auto *self = const_cast<ColumnGridDelegate *>(this);
         const QPersistentModelIndex cell(index);
-        connect(combo, &QComboBox::activated, self, [self, combo, cell](int itemIndex) {
-            emit self->commitData(combo);
-            emit self->comboItemPicked(cell, itemIndex, combo->itemText(itemIndex));
-            emit self->closeEditor(combo, QAbstractItemDelegate::SubmitModelCache);
-        });
+        connect(combo, &QComboBox::activated, self,
+                [self, combo = QPointer<QComboBox>(combo), cell](int itemIndex) {
+                    emit self->commitData(combo);
+                    emit self->comboItemPicked(cell, itemIndex, combo->itemText(itemIndex));
+                    // A message box shown by the handler takes the focus, which already
+                    // closed the editor (the view hides it), and may even have deleted it.
+                    if (combo && !combo->isHidden())
+                        emit self->closeEditor(combo, QAbstractItemDelegate::SubmitModelCache);
+                });
         return combo;
     }
     case CellEditorKind::Decimal:

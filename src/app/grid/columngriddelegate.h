@@ -25,6 +25,8 @@ public:
                       const QModelIndex &index) const override;
 
 signals:
+    // An in-place editor was made for the cell; the view shows it next.
+    void editorOpened(QWidget *editor, const QModelIndex &index);
     // The operator picked an item in a pick-list editor; the cell already holds it.
     void comboItemPicked(const QModelIndex &index, int itemIndex, const QString &caption);
 
@@ -32,5 +34,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
+    QWidget *makeEditor(QWidget *parent, const QModelIndex &index) const;
+
     ColumnGrid *m_grid;
 };

@@ -302,29 +302,54 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("arrow key") << "key";
         QTest::newRow("drop-down list") << "list";
+        // The letter opens the editor, which picks by it and closes at once.
+        QTest::newRow("letter typed on the cell") << "letter";
     }
 
     void pickingAComboItem()
     {
         QFETCH(QString, how);
         startAt(StepCol::DataCol, 2);
-        press(Qt::Key_F2);
-        auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
-        QVERIFY(combo);
-        QCOMPARE(combo->currentText(), QStringLiteral("Single Point"));
-        if (how == QLatin1String("key")) {
-            press(Qt::Key_Down);
+        if (how == QLatin1String("letter")) {
+            typeText(QStringLiteral("S"));
         } else {
-            combo->showPopup();
-            QAbstractItemView *list = combo->view();
-            QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 1000);
-            const QRect item = list->visualRect(list->model()->index(1, 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+            press(Qt::Key_F2);
+            auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+            QVERIFY(combo);
+            QCOMPARE(combo->currentText(), QStringLiteral("Single Point"));
+            if (how == QLatin1String("key")) {
+                press(Qt::Key_Down);
+            } else {
+                combo->showPopup();
+                QAbstractItemView *list = combo->view();
+                QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 1000);
+                const QRect item = list->visualRect(list->model()->index(1, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+            }
         }
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
         QCOMPARE(m_grid->cellText(StepCol::DataCol, 2), QStringLiteral("Single Point Averaging"));
         QCOMPARE(m_grid->comboIndex(StepCol::DataCol, 2), 1);
         QCOMPARE(m_events, QStringList({"combo 3,2,1,Single Point Averaging", "done 3,2"}));
+        m_events.clear();
+        clickCell(StepCol::SPEED, 3);
+        QCOMPARE(m_events, QStringList({"select 1,3"})); // the edit ended once
+    }
+
+    void onlyTheClosingEditorEndsTheEdit()
+    {
+        startAt(StepCol::SPEED, 1);
+        press(Qt::Key_F2);
+        QVERIFY(editing());
+        QLineEdit stranger;
+        QTest::ignoreMessage(QtWarningMsg, "QAbstractItemView::closeEditor called with an editor "
+                                           "that does not belong to this view");
+        emit m_grid->itemDelegate()->closeEditor(&stranger, QAbstractItemDelegate::NoHint);
+        QVERIFY(editing());
+        QCOMPARE(m_events, QStringList());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
+        QCOMPARE(m_events, QStringList({"done 1,1"}));
     }
 
     void comboEditorWithoutAPickChangesNothing()
