@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -358,6 +359,84 @@ void ColumnGrid::keyboardSearch(const QString &)
     // A key that opens no editor leaves the current cell where it is, as in a spreadsheet.
 }
 
+bool ColumnGrid::isFixedCell(const QModelIndex &index) const
+{
+    return index.isValid() && isColumnFixed(index.column());
+}
+
+// The first cell from `from` on, stepping by `step` columns, that is in an open column;
+// acrossRows goes on into the next (or previous) rows. Invalid when there is none.
+QModelIndex ColumnGrid::nearestOpenCell(const QModelIndex &from, int step, bool acrossRows) const
+{
+    int row = from.row();
+    int column = from.column();
+    while (true) {
+        if (!isColumnFixed(column) && !isColumnHidden(column))
+            return model()->index(row, column);
+        column += step;
+        if (column >= 0 && column < columnCount())
+            continue;
+        row += step;
+        if (!acrossRows || row < 0 || row >= QTableWidget::rowCount())
+            return {};
+        column = step > 0 ? 0 : columnCount() - 1;
+    }
+}
+
+QModelIndex ColumnGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (!isFixedCell(target))
+        return target;
+    const bool leftwards =
+        cursorAction == MoveLeft || cursorAction == MovePrevious || cursorAction == MoveEnd;
+    const bool acrossRows = cursorAction == MoveNext || cursorAction == MovePrevious;
+    QModelIndex open = nearestOpenCell(target, leftwards ? -1 : 1, acrossRows);
+    // Up and down keep the column: from a fixed one (put there by code) either side will do.
+    const bool vertical = cursorAction == MoveUp || cursorAction == MoveDown ||
+                          cursorAction == MovePageUp || cursorAction == MovePageDown;
+    if (!open.isValid() && vertical)
+        open = nearestOpenCell(target, -1, false);
+    return open.isValid() ? open : currentIndex();
+}
+
+void ColumnGrid::mousePressEvent(QMouseEvent *event)
+{
+    m_pressIgnored = isFixedCell(indexAt(event->position().toPoint()));
+    if (m_pressIgnored) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void ColumnGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressIgnored) {
+        event->accept();
+        return;
+    }
+    if (!isFixedCell(indexAt(event->position().toPoint()))) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    // Dragging over a fixed column stretches the selection; the current cell stays.
+    const QPersistentModelIndex current = currentIndex();
+    ProgramChange change(*this);
+    QTableWidget::mouseMoveEvent(event);
+    if (currentIndex() != current)
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+void ColumnGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (std::exchange(m_pressIgnored, false)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseReleaseEvent(event);
+}
+
 bool ColumnGrid::operatorMayEdit(int column, int row) const
 {
     return isStepCell(column, row) && !isColumnFixed(column) && !m_columns.at(column).readOnly &&
@@ -383,6 +462,12 @@ bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
 {
     if (!index.isValid())
         return false;
+    // Qt hands on a Tab that found no cell to move to as a typed key; it types nothing.
+    if (event && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
+    }
     const int column = index.column();
     const int row = index.row() + 1;
     const CellEditorKind kind = cellEditor(column, row);

@@ -22,6 +22,10 @@ class ColumnGridDelegate;
 // which count without the header row; call these. Columns are numbered alike, so
 // QTableWidget's columnCount() and currentColumn() serve as they are.
 //
+// Fixed columns are drawn and behave like the header: the operator's moves never take
+// the current cell there (keys go on to the next open column in their direction, a
+// click on a fixed cell does nothing); only code may put it there.
+//
 // Events are raised only for what the operator does, each through runOperatorEvent so
 // that a handler's error is shown and never crosses Qt's event dispatch. Writing cells,
 // changing rows and selecting from code raise nothing.
@@ -87,6 +91,10 @@ public:
     void keyboardSearch(const QString &search) override;
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -96,6 +104,8 @@ private:
     class ProgramChange;
 
     bool isStepCell(int column, int row) const;
+    bool isFixedCell(const QModelIndex &index) const;
+    QModelIndex nearestOpenCell(const QModelIndex &from, int step, bool acrossRows) const;
     QModelIndex cellIndex(int column, int row) const;
     QTableWidgetItem *stepItem(int column, int row) const;
     QTableWidgetItem *ensureStepItem(int column, int row);
@@ -111,6 +121,7 @@ private:
     int m_programChanges = 0;
     QPointer<QWidget> m_editor; // the open in-place editor
     QPersistentModelIndex m_editedCell;
+    bool m_pressIgnored = false; // the mouse went down on a fixed cell
     SelectCellHandler m_selectCellHandler;
     ComboChangeHandler m_comboChangeHandler;
     EditCellDoneHandler m_editCellDoneHandler;

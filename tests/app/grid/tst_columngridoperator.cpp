@@ -393,6 +393,94 @@ private slots:
         QCOMPARE(m_grid->currentColumn(), int(StepCol::EndType));
     }
 
+    // A fixed column is like the header: the operator's keys go on past it in their
+    // direction, or stay when there is no open column that way; clicks on it do nothing.
+    void theCurrentCellStaysOutOfFixedColumns_data()
+    {
+        QTest::addColumn<int>("fixed"); // a column made fixed besides the step numbers
+        QTest::addColumn<int>("startColumn");
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("column"); // where the current cell is then
+        QTest::addColumn<int>("row");
+        const int none = -1;
+        const int average = StepCol::CalcAvrg;
+        const int temperature = StepCol::Temperature;
+        const int last = StepCol::CalcAvrg - 1; // the last open column with CalcAvrg fixed
+        QTest::newRow("home") << none << 5 << 2 << "home" << 1 << 2;
+        QTest::newRow("ctrl+home") << none << 5 << 2 << "ctrl+home" << 1 << 1;
+        QTest::newRow("end, last column fixed") << average << 5 << 2 << "end" << last << 2;
+        QTest::newRow("ctrl+end, last column fixed")
+            << average << 5 << 2 << "ctrl+end" << last << 3;
+        QTest::newRow("shift+tab at the first column") << none << 1 << 2 << "shift+tab" << 17 << 1;
+        QTest::newRow("shift+tab at the first cell") << none << 1 << 1 << "shift+tab" << 1 << 1;
+        QTest::newRow("left at the first column") << none << 1 << 2 << "left" << 1 << 2;
+        QTest::newRow("tab over a fixed column") << temperature << 1 << 2 << "tab" << 3 << 2;
+        QTest::newRow("left over a fixed column") << temperature << 3 << 2 << "left" << 1 << 2;
+        QTest::newRow("tab at the row's end") << average << last << 2 << "tab" << 1 << 3;
+        QTest::newRow("click on a step number") << none << 5 << 2 << "click 0" << 5 << 2;
+        QTest::newRow("click on a fixed column") << average << 5 << 2 << "click 17" << 5 << 2;
+        QTest::newRow("drag onto the step numbers") << none << 5 << 2 << "drag" << 2 << 3;
+        QTest::newRow("down from a fixed last column")
+            << average << average << 2 << "down" << last << 3;
+    }
+    void theCurrentCellStaysOutOfFixedColumns()
+    {
+        QFETCH(int, fixed);
+        QFETCH(int, startColumn);
+        QFETCH(int, startRow);
+        QFETCH(QString, action);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        if (fixed >= 0)
+            m_grid->setColumnFixed(fixed, true);
+        startAt(startColumn, startRow);
+        if (action == "home")
+            press(Qt::Key_Home);
+        else if (action == "ctrl+home")
+            press(Qt::Key_Home, Qt::ControlModifier);
+        else if (action == "end")
+            press(Qt::Key_End);
+        else if (action == "ctrl+end")
+            press(Qt::Key_End, Qt::ControlModifier);
+        else if (action == "shift+tab")
+            press(Qt::Key_Backtab);
+        else if (action == "left")
+            press(Qt::Key_Left);
+        else if (action == "tab")
+            press(Qt::Key_Tab);
+        else if (action == "down")
+            press(Qt::Key_Down);
+        else if (action.startsWith("click"))
+            clickCell(action.section(' ', 1).toInt(), 3);
+        if (action == "drag") {
+            QWidget *viewport = m_grid->viewport();
+            QTest::mousePress(viewport, Qt::LeftButton, {}, cellCentre(2, 2));
+            QTest::mouseMove(viewport, cellCentre(2, 3));
+            QTest::mouseMove(viewport, cellCentre(StepCol::STEP, 3));
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCentre(StepCol::STEP, 3));
+            m_events.removeOne("select 2,2");
+        }
+        QCOMPARE(m_grid->currentColumn(), column);
+        QCOMPARE(m_grid->currentRow(), row);
+        const bool moved = column != startColumn || row != startRow;
+        QCOMPARE(m_events, moved
+                               ? QStringList({QStringLiteral("select %1,%2").arg(column).arg(row)})
+                               : QStringList());
+        QVERIFY(!editing());
+    }
+
+    void focusGivesAGridWithoutCurrentCellItsFirstOpenCell()
+    {
+        m_grid->clearFocus();
+        m_grid->selectionModel()->clearCurrentIndex();
+        m_grid->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(m_grid->hasFocus(), 1000);
+        QCOMPARE(m_grid->currentColumn(), int(StepCol::SPEED));
+        QCOMPARE(m_grid->currentRow(), 1);
+        QCOMPARE(m_events, QStringList());
+    }
+
     void aRefusedMoveKeepsTheCurrentCell()
     {
         m_grid->setSelectCellHandler([this](int column, int row, bool &canSelect) {
