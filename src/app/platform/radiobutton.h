@@ -8,6 +8,10 @@
 // runOperatorEvent) or by program code through setChecked(true) below (directly, before
 // it returns). It never runs when the button is deselected, also not when another
 // button of its group is selected, nor when code selects the button already selected.
+//
+// Code selects only through setChecked() below, called on a RadioButton: the base
+// class's setChecked (through a QAbstractButton pointer) and toggle() run onClick as
+// the operator's, and click() / animateClick() are the operator's too.
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
