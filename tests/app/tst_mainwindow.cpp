@@ -259,8 +259,19 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
+    // One window serves the rows of the read-only name table.
+    std::unique_ptr<WindowFixture> m_namesWindow;
+
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
+    void cleanupTestCase() { m_namesWindow.reset(); }
+    void init()
+    {
+        // Every other test starts with its own window only.
+        if (qstrcmp(QTest::currentTestFunction(),
+                    "everyNamedControlExistsOnceWithItsKindAndCaption"))
+            m_namesWindow.reset();
+    }
 
     void everyNamedControlExistsOnceWithItsKindAndCaption_data()
     {
@@ -282,8 +293,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        WindowFixture fixture;
-        const QList<QObject *> found = fixture.window->findChildren<QObject *>(name);
+        if (!m_namesWindow)
+            m_namesWindow = std::make_unique<WindowFixture>();
+        const QList<QObject *> found = m_namesWindow->window->findChildren<QObject *>(name);
         QCOMPARE(found.size(), 1);
         auto *control = qobject_cast<QWidget *>(found.constFirst());
         QVERIFY(control);
