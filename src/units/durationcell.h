@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A duration cell of the step grid read as whole seconds: the text as a real with the
+// locale's decimal separator, rounded half to even ("2.5" gives 2, "3.5" gives 4).
+struct DurationCellReading
+{
+    qint32 seconds = 0; // 0 when the text is negative or no duration
+    bool negative = false;
+    // Why the text is no duration (no number, or beyond 32 bits); empty otherwise.
+    QString error;
+};
+
+DurationCellReading readDurationCell(const QString &text);
+
+// A duration shown in a time edit group: each part at least two digits wide.
+struct DurationParts
+{
+    QString hours;
+    QString minutes;
+    QString seconds;
+};
+
+// Hours, minutes below 60 and seconds below 60; hours keep all their digits.
+DurationParts splitIntoHours(qint32 seconds);
+// Minutes (all of them) and seconds below 60, for the groups without an hours edit.
+DurationParts splitIntoMinutes(qint32 seconds);
