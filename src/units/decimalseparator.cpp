@@ -21,3 +21,8 @@ void takeDecimalSeparatorFromSystem()
     const QString point = QLocale::system().decimalPoint();
     g_separator = point.size() == 1 ? point.at(0) : QLatin1Char('.');
 }
+
+QChar asDecimalSeparator(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(',') ? decimalSeparator() : c;
+}

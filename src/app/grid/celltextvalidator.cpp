@@ -59,6 +59,13 @@ QValidator::State CellTextValidator::validate(QString &input, int &) const
 {
     if (input == m_originalText)
         return Acceptable;
+    // A period or comma typed or pasted into a number cell is the decimal separator.
+    if (m_kind == CellEditorKind::Decimal || m_kind == CellEditorKind::PositiveDecimal) {
+        for (QChar &c : input)
+            c = asDecimalSeparator(c);
+        if (input == m_originalText)
+            return Acceptable;
+    }
     if (m_maxLength > 0 && input.size() > m_maxLength)
         return Invalid;
     return textFitsEditor(m_kind, input) ? Acceptable : Invalid;

@@ -10,8 +10,9 @@
 bool textFitsEditor(CellEditorKind kind, const QString &text);
 
 // Keeps the in-place line editor of a cell to its kind and length, for typed and
-// pasted text alike. The text the cell held when editing began is always accepted,
-// so a cell holding a placeholder such as "---" can be left unchanged with Enter.
+// pasted text alike; in number cells a period or comma becomes the decimal separator. The text the
+// cell held when editing began is always accepted, so a cell holding a placeholder such as "---"
+// can be left unchanged with Enter.
 class CellTextValidator : public QValidator
 {
     Q_OBJECT

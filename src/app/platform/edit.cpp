@@ -3,6 +3,8 @@
 #include "app/platform/operatorevent.h"
 #include "app/platform/typedcharacter.h"
 
+#include "units/decimalseparator.h"
+
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -57,6 +59,11 @@ void Edit::setText(const QString &text)
     handler();
 }
 
+void Edit::setDecimalSeparatorTranslated(bool translated)
+{
+    m_rule.translate = translated ? asDecimalSeparator : std::function<QChar(QChar)>();
+}
+
 void Edit::setAcceptedCharacters(std::function<bool(QChar)> accepts)
 {
     m_rule.accepts = std::move(accepts);
@@ -72,7 +79,7 @@ void Edit::whenEdited()
 
 std::optional<QChar> Edit::passThroughKeyPress(QChar typed, bool &destroyed)
 {
-    QChar key = typed;
+    QChar key = m_rule.translate ? m_rule.translate(typed) : typed;
     bool handled = false;
     QPointer<Edit> self(this);
     const std::function<void(QChar &)> handler = onKeyPress;
@@ -98,6 +105,7 @@ void Edit::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<QChar> typed = typedCharacter(*event);
     if (!typed || !onKeyPress) {
+        // The input rule translates what this inserts.
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -22,6 +22,7 @@
 //   setting it to QChar(); it is also dropped when the handler raises an error.
 // - onEnter / onExit: see enterexit.h. Entering by keyboard or by code selects the whole
 //   text, entering by mouse does not.
+// - A numeric edit may translate the operator's decimal separators (see below).
 // - What the operator types or pastes is limited to the input kind's characters and to
 //   inputMaxLength (0: no limit); texts set by code are taken as they are. Do not use
 //   QLineEdit's maxLength, which would also cut texts set by code, nor set a validator:
@@ -42,6 +43,10 @@ public:
 
     int inputMaxLength() const { return m_rule.maxLength; }
     void setInputMaxLength(int length) { m_rule.maxLength = length; }
+
+    // A period or comma that the operator types or pastes becomes the locale's decimal
+    // separator, before onKeyPress and the input kind see it.
+    void setDecimalSeparatorTranslated(bool translated);
 
 protected:
     // The input kind: which characters the operator may type or paste.

@@ -15,7 +15,12 @@ bool admitOperatorEdit(const InputRule &rule, const QString &before, QString &af
     while (suffix < suffixLimit &&
            before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
         ++suffix;
-    const QString inserted = after.mid(prefix, after.size() - suffix - prefix);
+    QString inserted = after.mid(prefix, after.size() - suffix - prefix);
+    if (rule.translate) {
+        for (QChar &c : inserted)
+            c = rule.translate(c);
+        after = after.left(prefix) + inserted + after.right(suffix);
+    }
 
     if (rule.accepts && !std::all_of(inserted.cbegin(), inserted.cend(), rule.accepts))
         return false;

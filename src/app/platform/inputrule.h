@@ -10,10 +10,14 @@ struct InputRule
 {
     std::function<bool(QChar)> accepts; // empty: every character
     int maxLength = 0;                  // 0: no limit
+    // Applied to each inserted character before it is judged, e.g. the other decimal
+    // separator becoming the locale's; empty: none.
+    std::function<QChar(QChar)> translate;
 };
 
 // Checks one operator edit that turned `before` into `after`, with the cursor at `cursor`
-// just behind what was inserted (typing, pasting, dropping). Returns false when the
+// just behind what was inserted (typing, pasting, dropping). The inserted characters are
+// translated first, `after` changed with them. Returns false when the
 // inserted characters hold one that the rule refuses, or when nothing of them fits in
 // the length left; the edit is then undone. Otherwise the inserted characters are cut to
 // what fits, `after` and `cursor` adjusted, and true returned. Deleting is always allowed,

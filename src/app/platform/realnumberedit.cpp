@@ -2,8 +2,33 @@
 
 #include "units/decimalseparator.h"
 
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+} // namespace
+
 RealNumberEdit::RealNumberEdit(QWidget *parent) : Edit(parent)
 {
-    setAcceptedCharacters(
-        [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == decimalSeparator(); });
+    setKind(Kind::RealNumber);
+}
+
+void RealNumberEdit::setKind(Kind kind)
+{
+    m_kind = kind;
+    const bool realNumber = kind == Kind::RealNumber;
+    setDecimalSeparatorTranslated(realNumber);
+    if (realNumber)
+        setAcceptedCharacters(
+            [](QChar c) { return isAsciiDigit(c) || c == u'-' || c == decimalSeparator(); });
+    else
+        setAcceptedCharacters([](QChar c) { return isAsciiDigit(c) || isAsciiLetter(c); });
 }

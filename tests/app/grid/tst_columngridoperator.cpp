@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("speed refuses a sign") << point << int(StepCol::SPEED) << "-7"
                                               << "7";
         QTest::newRow("speed under a comma") << comma << int(StepCol::SPEED) << "1.2,5"
-                                             << "12,5";
+                                             << "1,25";
         QTest::newRow("temperature negative") << point << int(StepCol::Temperature) << "-12.5"
                                               << "-12.5";
         QTest::newRow("temperature at most 6") << point << int(StepCol::Temperature) << "1234567"
@@ -142,7 +142,7 @@ private slots:
         QTest::newRow("interval at most 6") << point << int(StepCol::IntTime) << "98765432"
                                             << "987654";
         QTest::newRow("drop from max is a decimal") << point << int(StepCol::MaxDrop) << "ab-1,5"
-                                                    << "-15";
+                                                    << "-1.5";
         QTest::newRow("stable period whole seconds") << point << int(StepCol::StablePeriod) << "12s"
                                                      << "12";
     }

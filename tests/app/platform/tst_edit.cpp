@@ -108,8 +108,11 @@ private slots:
                                       << "-12.5";
         QTest::newRow("real, comma") << "real" << comma << -1 << "-12,5"
                                      << "-12,5";
+        // The other separator's key types the locale's, as a keypad's decimal key does.
         QTest::newRow("real, other separator") << "real" << comma << -1 << "1.5"
-                                               << "15";
+                                               << "1,5";
+        QTest::newRow("real, comma under period") << "real" << period << -1 << "2,75"
+                                                  << "2.75";
         QTest::newRow("real, letters and blanks") << "real" << period << -1 << "1a 2e+3"
                                                   << "123";
         QTest::newRow("real, at most 7") << "real" << period << 7 << "123.45678"
@@ -166,6 +169,9 @@ private slots:
         QTest::newRow("real, full") << "real" << 7 << "1234567"
                                     << "8"
                                     << "1234567";
+        QTest::newRow("real, pasted comma is the separator") << "real" << -1 << "1"
+                                                             << "2,5"
+                                                             << "12.5";
         QTest::newRow("digits, cut to 2") << "digits" << -1 << ""
                                           << "123"
                                           << "12";
@@ -197,6 +203,30 @@ private slots:
         QTest::keyClick(edit.get(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), expected);
         QCOMPARE(seen, expected == before ? QStringList() : QStringList({expected}));
+    }
+
+    // The key filter sees the locale's separator, not the key pressed.
+    void keyPressSeesTheTranslatedSeparator()
+    {
+        setDecimalSeparator(QLatin1Char(','));
+        RealNumberEdit edit;
+        QString seen;
+        edit.onKeyPress = [&](QChar &key) { seen += key; };
+        QTest::keyClicks(&edit, QStringLiteral("1.5"));
+        QCOMPARE(seen, QStringLiteral("1,5"));
+        QCOMPARE(edit.text(), QStringLiteral("1,5"));
+    }
+
+    void realNumberEditSwitchesToLettersAndDigits()
+    {
+        RealNumberEdit edit;
+        edit.setKind(RealNumberEdit::Kind::LettersAndDigits);
+        QTest::keyClicks(&edit, QStringLiteral("-1.a B2"));
+        QCOMPARE(edit.text(), QStringLiteral("1aB2"));
+        edit.clear();
+        edit.setKind(RealNumberEdit::Kind::RealNumber);
+        QTest::keyClicks(&edit, QStringLiteral("-1.a B2"));
+        QCOMPARE(edit.text(), QStringLiteral("-1.2"));
     }
 
     void pastingReplacesTheSelection()
