@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class ComboList;
 class Dialogs;
+class Edit;
 class ErrorBoxReporter;
 class StatusClock;
 
@@ -160,6 +162,40 @@ private:
     void setDataCollectionCells(int row, int itemIndex);
     void setEndOperationCells(int row, int itemIndex);
     void setQcLimitCells(int row, int itemIndex);
+
+    // Step panel (mainwindow_steppanel.cpp).
+    using LoadErrorNote = std::function<void(const QString &message)>;
+    qint32 loadDurationCell(int column, int row, bool zeroNegativeCell, LoadErrorNote note);
+    static void showDurationWithHours(qint32 seconds, Edit *hours, Edit *minutes, Edit *secs);
+    static void showDurationInMinutes(qint32 seconds, Edit *minutes, Edit *secs);
+    void updateStepButtons();
+    void writeBack(int column, const QString &text);
+    void writeBackCheckBox(int column, bool ticked);
+
+    // Time edit groups (mainwindow_timegroups.cpp): the edits of one group, the most
+    // minutes it takes, the text a refused edit gets, its duration and its grid column.
+    struct TimeGroup
+    {
+        Edit *hours; // none in the groups of minutes and seconds
+        Edit *minutes;
+        Edit *seconds;
+        int minutesLimit;
+        QString refusalText;
+        qint32 &duration;
+        int column;
+    };
+    void runTimeGroup(const TimeGroup &group);
+    static void advanceAfterDigits(QChar key, const Edit *from, Edit *to);
+
+    // Steps (mainwindow_steps.cpp).
+    int stepCount() const;
+    void showStepCount();
+    void bindRow(int row); // runs the select-cell handler for the row
+    void setCheckBoxCell(int column, int row, bool ticked);
+    void setQcTypeCell(int row);
+
+    // Panel modes (mainwindow_panelmodes.cpp).
+    void writeBackCombo(int column, const ComboList *combo);
 
     std::unique_ptr<Ui::Tmain_form> ui;
     Dialogs &m_dialogs;

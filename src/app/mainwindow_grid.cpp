@@ -162,16 +162,19 @@ void Tmain_form::setQcLimitCells(int row, int itemIndex)
 }
 
 // Called for an operator's pick in the grid, with the picked caption, and directly by
-// the panel's combo handlers and the reader, with an empty one. The panel follows a pick
-// only while the write-back flag is off; with the flag on the call came from the panel.
+// the panel's combo handlers and the reader, with an empty one. A pick in the row bound
+// to the panel while the write-back flag is off is followed by the panel's mode handlers;
+// any other pick rebinds the panel to the row as the pick left it, so that the panel
+// never writes by a mode its row no longer has.
 void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int ARow, int AItemIndex,
                                                const QString &ASelection)
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
     if (!isStepRow(ARow))
         return;
-    const bool madeInGrid = !Control_Grid_change;
     const bool pickedInGrid = !ASelection.isEmpty();
+    const bool rebindPanel = pickedInGrid && (Control_Grid_change || ARow != selected_Step);
+    const bool madeInGrid = !Control_Grid_change && !rebindPanel;
     switch (ACol) {
     case StepCol::DataCol:
         if (madeInGrid)
@@ -207,6 +210,8 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
     default:
         break;
     }
+    if (rebindPanel)
+        bindRow(ARow);
 }
 
 void Tmain_form::STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int ARow)

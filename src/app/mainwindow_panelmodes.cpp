@@ -3,14 +3,249 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void Tmain_form::DataColItemSelected(QObject *, int) {}
+#include "stepgridcolumns.h"
+#include "zerotext.h"
 
-void Tmain_form::EndTypeItemSelected(QObject *, int) {}
+#include "app/platform/controlstate.h"
 
-void Tmain_form::cbx_OperationItemSelected(QObject *, int) {}
+#include "units/conversionregistry.h"
+#include "units/editorstate.h"
+#include "units/unittypes.h"
 
-void Tmain_form::QCTypeItemSelected(QObject *, int) {}
+namespace {
 
-void Tmain_form::PostAvr_CmbBxItemSelected(QObject *, int) {}
+const QString twoZeros = QStringLiteral("00");
 
-void Tmain_form::use_temp_setPointClick(QObject *) {}
+QString unitCaption(int kind)
+{
+    return ConvTypeToDescription(UnitTypes[kind].Curr);
+}
+
+void setAllVisible(std::initializer_list<QWidget *> controls, bool visible)
+{
+    for (QWidget *control : controls)
+        setControlVisible(control, visible);
+}
+
+// Each edit in turn: "00", then hidden.
+void clearAndHide(std::initializer_list<Edit *> edits)
+{
+    for (Edit *edit : edits) {
+        edit->setText(twoZeros);
+        setControlVisible(edit, false);
+    }
+}
+
+} // namespace
+
+// With the write-back flag on, the combo's item goes into the bound row, whose dependent
+// cells then lock or open as a pick in the grid would make them.
+void Tmain_form::writeBackCombo(int column, const ComboList *combo)
+{
+    const int index = combo->currentIndex();
+    if (!Control_Grid_change || index < 0 || !isStepRow(selected_Step))
+        return;
+    ui->STEP_AdvColumnGrid->setComboIndex(column, selected_Step, index);
+    STEP_AdvColumnGridComboChange(ui->STEP_AdvColumnGrid, column, selected_Step, index, QString());
+}
+
+void Tmain_form::DataColItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    ui->DataCol->setCurrentIndex(itemindex);
+    writeBackCombo(StepCol::DataCol, ui->DataCol);
+    if (itemindex < 0 || itemindex > 4)
+        return;
+    const bool multiPoint = itemindex == 2 || itemindex == 3;
+    const bool averaging = itemindex == 1 || itemindex == 3;
+
+    setAllVisible({ui->AdvSmoothLabel12, ui->Label26}, multiPoint);
+    for (Edit *edit : {ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit}) {
+        if (multiPoint) {
+            setControlVisible(edit, true);
+            setControlEnabled(edit, true);
+        } else {
+            edit->setText(twoZeros);
+            // Single Point and No Data disable the interval; Single Point Averaging hides it.
+            if (itemindex == 1)
+                setControlVisible(edit, false);
+            else
+                setControlEnabled(edit, false);
+        }
+    }
+    setAllVisible({ui->AdvSmoothLabel17, ui->Label27}, averaging);
+    if (averaging)
+        setAllVisible({ui->MMAvrTime, ui->SSAvrTime}, true);
+    else
+        clearAndHide({ui->MMAvrTime, ui->SSAvrTime});
+    setControlVisible(ui->AdvSmoothLabel19, multiPoint);
+    if (!multiPoint)
+        ui->CheckBox2->setChecked(false);
+    setControlVisible(ui->CheckBox2, multiPoint);
+    ui->STEP_AdvColumnGrid->viewport()->update();
+}
+
+void Tmain_form::EndTypeItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    // The new end condition is what the bound row gets.
+    ui->EndType->setCurrentIndex(itemindex);
+    writeBackCombo(StepCol::EndType, ui->EndType);
+    const QString zero = zeroDecimalText();
+    ui->EndVal->setText(zero);
+    ui->EndTolerance->setText(zero);
+    if (itemindex < 0 || itemindex > 5)
+        return;
+
+    const bool counted = itemindex == 1 || itemindex == 2;
+    ui->EndVal->setKind(counted ? RealNumberEdit::Kind::LettersAndDigits
+                                : RealNumberEdit::Kind::RealNumber);
+    QString valueCaption, toleranceCaption;
+    switch (itemindex) {
+    case 0:
+        valueCaption = QStringLiteral("hh mm ss");
+        toleranceCaption = QStringLiteral("mm ss");
+        break;
+    case 3:
+        valueCaption = toleranceCaption = QStringLiteral("%");
+        break;
+    case 4:
+        valueCaption = toleranceCaption = unitCaption(1);
+        break;
+    case 5:
+        valueCaption = toleranceCaption = unitCaption(6);
+        break;
+    default:
+        break;
+    }
+    ui->EndVal_lbl->setText(valueCaption);
+    ui->EndTol_lbl->setText(toleranceCaption);
+
+    // Time, points and revolutions end exactly; torque and viscosity cannot rise to a
+    // maximum; a temperature offers every operation.
+    const int offered = itemindex <= 2 ? 1 : itemindex <= 4 ? 4 : 5;
+    for (int item = 0; item < ui->cbx_Operation->count(); ++item)
+        ui->cbx_Operation->setItemHidden(item, item >= offered);
+    ui->cbx_Operation->setCurrentIndex(0);
+    cbx_OperationItemSelected(ui->cbx_Operation, 0);
+}
+
+void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    Q_UNUSED(itemindex)
+    writeBackCombo(StepCol::EndOp, ui->cbx_Operation);
+    const int operation = ui->cbx_Operation->currentIndex();
+    const int endType = ui->EndType->currentIndex();
+    if (operation < 0 || operation > 4 || (operation == 0 && (endType < 0 || endType > 5)))
+        return;
+    const QString zero = zeroDecimalText();
+    const bool equalsTime = operation == 0 && endType == 0;
+    const bool withTolerance = operation == 0 && endType >= 3;
+    const bool delta = operation == 3;
+
+    ui->EndVal1_lbl->setText(delta            ? QStringLiteral("TOLERANCE:")
+                             : operation == 4 ? QStringLiteral("DROP FROM MAXIMUM:")
+                                              : QStringLiteral("END CONDITION VALUE:"));
+    setControlVisible(ui->plusmin1_lbl, delta);
+    if (equalsTime)
+        ui->EndVal->setText(zero);
+    setControlVisible(ui->EndVal, !equalsTime);
+    if (equalsTime)
+        setAllVisible({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal}, true);
+    else
+        clearAndHide({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal});
+    if (withTolerance)
+        ui->EndVal2_lbl->setText(QStringLiteral("TOLERANCE:"));
+    else if (delta)
+        ui->EndVal2_lbl->setText(QStringLiteral("STABILIZATION PERIOD:"));
+    setControlVisible(ui->EndVal2_lbl, withTolerance || delta);
+    setControlVisible(ui->plusmin2_lbl, withTolerance);
+    if (!withTolerance)
+        ui->EndTolerance->setText(zero);
+    setControlVisible(ui->EndTolerance, withTolerance);
+    if (withTolerance)
+        ui->EndTol_lbl->setText(ui->EndVal_lbl->text());
+    else if (delta)
+        ui->EndTol_lbl->setText(QStringLiteral("mm ss"));
+    setControlVisible(ui->EndTol_lbl, withTolerance || delta);
+    if (delta)
+        setAllVisible({ui->MM_Stable, ui->SS_Stable}, true);
+    else
+        clearAndHide({ui->MM_Stable, ui->SS_Stable});
+
+    // The value shown in the end value edit also goes to the column the new operation
+    // keeps it in, so that panel and row agree.
+    if (endType >= 3)
+        EndValChange(ui->EndVal);
+}
+
+void Tmain_form::QCTypeItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    ui->QCType->setCurrentIndex(itemindex);
+    writeBackCombo(StepCol::QCType, ui->QCType);
+    if (itemindex < 0 || itemindex > 5)
+        return;
+    const bool time = itemindex == 2;
+    const bool none = itemindex == 5;
+    QString caption;
+    switch (itemindex) {
+    case 0:
+        caption = unitCaption(4);
+        break;
+    case 1:
+        caption = unitCaption(6);
+        break;
+    case 2:
+        caption = QStringLiteral("hh mm ss");
+        break;
+    case 3:
+        caption = QStringLiteral("%");
+        break;
+    case 4:
+        caption = unitCaption(1);
+        break;
+    default:
+        break;
+    }
+    for (const auto &[limit, label] :
+         {std::pair{ui->QCLow, ui->QCLOW_lbl}, std::pair{ui->QCHigh, ui->QCHigh_lbl}}) {
+        if (time || none)
+            limit->setText(zeroDecimalText());
+        if (!none)
+            setControlVisible(limit, !time);
+        setControlEnabled(limit, !time && !none);
+        label->setText(caption);
+    }
+    if (time)
+        setAllVisible({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
+                       ui->MM_limitHigh, ui->SS_limitHigh},
+                      true);
+    else
+        clearAndHide({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
+                      ui->MM_limitHigh, ui->SS_limitHigh});
+}
+
+void Tmain_form::PostAvr_CmbBxItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    // Steps count into the test average only with "Test Average".
+    const bool testAverage = itemindex == 1;
+    setControlEnabled(ui->CheckBox1, testAverage);
+    ui->STEP_AdvColumnGrid->setColumnFixed(StepCol::CalcAvrg, !testAverage);
+}
+
+void Tmain_form::use_temp_setPointClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    const bool setPoint = ui->use_temp_setPoint->isChecked();
+    ui->Temperature->setKind(setPoint ? RealNumberEdit::Kind::RealNumber
+                                      : RealNumberEdit::Kind::LettersAndDigits);
+    if (!setPoint)
+        ui->Temperature->setText(QStringLiteral("---"));
+    setControlEnabled(ui->Temperature, setPoint);
+    ui->STEP_AdvColumnGrid->setCellEditor(StepCol::Temperature, selected_Step,
+                                          setPoint ? CellEditorKind::Decimal
+                                                   : CellEditorKind::Text);
+}

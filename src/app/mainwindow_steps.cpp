@@ -1,9 +1,200 @@
-// Adding, inserting and deleting steps of the grid.
+// Adding, inserting and deleting the steps of the viscosity program.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void Tmain_form::AddStep_BtnClick(QObject *) {}
+#include "stepgridcolumns.h"
+#include "zerotext.h"
 
-void Tmain_form::InsertStep_BtnClick(QObject *) {}
+#include "app/platform/dialogs.h"
 
-void Tmain_form::DeleteStep_BtnClick(QObject *) {}
+#include "units/decimalseparator.h"
+#include "units/editorstate.h"
+
+namespace {
+
+constexpr int maximumSteps = 25;
+
+const QString tooManyStepsMessage = QStringLiteral("Maximum of 25 steps is allowed.");
+
+// The filler of end-condition cells that the operation does not use.
+QString unusedEndValueText()
+{
+    return QStringLiteral("0") + decimalSeparator() + QStringLiteral("0");
+}
+
+} // namespace
+
+int Tmain_form::stepCount() const
+{
+    return ui->STEP_AdvColumnGrid->rowCount() - 1;
+}
+
+void Tmain_form::showStepCount()
+{
+    TotalStep_Count = stepCount();
+    ui->AdvEdit1->setText(QString::number(TotalStep_Count));
+}
+
+void Tmain_form::bindRow(int row)
+{
+    bool canSelect = true;
+    STEP_AdvColumnGridSelectCell(ui->STEP_AdvColumnGrid, StepCol::SPEED, row, canSelect);
+}
+
+void Tmain_form::setCheckBoxCell(int column, int row, bool ticked)
+{
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    grid->setCellText(column, row, ticked ? grid->tickedText() : grid->clearText());
+    grid->setCellEditor(column, row, CellEditorKind::CheckBox);
+}
+
+void Tmain_form::setQcTypeCell(int row)
+{
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    grid->setComboIndex(StepCol::QCType, row, ui->QCType->currentIndex());
+    if (grid->comboIndex(StepCol::QCType, row) == 5) { // None: no limits to edit
+        lockStepCell(StepCol::QCLow, row);
+        lockStepCell(StepCol::QCHigh, row);
+    }
+}
+
+void Tmain_form::AddStep_BtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    if (stepCount() >= maximumSteps) {
+        m_dialogs.showMessage(tooManyStepsMessage);
+        return;
+    }
+    grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
+    grid->appendRow();
+    const int n = grid->rowCount() - 1;
+    current_Step = n;
+    grid->selectRows(n, 1);
+    ui->AdvSmoothLabel11->setText(QStringLiteral("Step ") + QString::number(n));
+    if (n < maximumSteps) {
+        ui->AddStep_Btn->setToolTip(QStringLiteral("Create new test step"));
+        ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));
+    } else {
+        ui->AddStep_Btn->setToolTip(
+            QStringLiteral("Can't add new test step, maximum limit of steps is reached"));
+        ui->InsertStep_Btn->setToolTip(
+            QStringLiteral("Can't insert test step, maximum limit of steps is reached"));
+    }
+
+    grid->setCellText(StepCol::STEP, n, QString::number(n));
+    grid->setCellText(StepCol::SPEED, n, ui->Speed->text());
+    grid->setCellText(StepCol::Temperature, n, ui->Temperature->text());
+    grid->setComboIndex(StepCol::DataCol, n, ui->DataCol->currentIndex());
+    DataColItemSelected(ui->DataCol, ui->DataCol->currentIndex());
+    grid->setCellText(StepCol::IntTime, n, QString::number(intervaltime));
+    setCheckBoxCell(StepCol::CollectPointAtEnd, n, ui->CheckBox2->isChecked());
+    grid->setCellText(StepCol::AvgTime, n, QString::number(avrtime));
+    grid->setCellText(StepCol::Density, n, ui->Density->text());
+    grid->setComboIndex(StepCol::EndType, n, ui->EndType->currentIndex());
+    grid->setComboIndex(StepCol::EndOp, n, ui->cbx_Operation->currentIndex());
+    cbx_OperationItemSelected(ui->cbx_Operation, ui->cbx_Operation->currentIndex());
+
+    // The panel's end value goes to the column its operation uses it for.
+    const int endType = grid->comboIndex(StepCol::EndType, n);
+    const int operation = grid->comboIndex(StepCol::EndOp, n);
+    const QString unused = unusedEndValueText();
+    const QString endValue = ui->EndVal->text();
+    QString value = endValue, tolerance = unused, drop = unused;
+    QString stable = QStringLiteral("0");
+    if (endType == 0) {
+        value = QString::number(endtime);
+    } else if (operation == 0 && endType >= 3) {
+        tolerance = ui->EndTolerance->text();
+    } else if (operation == 3) {
+        value = unused;
+        tolerance = endValue;
+        stable = QString::number(stabletime);
+    } else if (operation == 4) {
+        value = unused;
+        drop = endValue;
+    }
+    grid->setCellText(StepCol::EndVal, n, value);
+    grid->setCellText(StepCol::EndTolerance, n, tolerance);
+    grid->setCellText(StepCol::MaxDrop, n, drop);
+    grid->setCellText(StepCol::StablePeriod, n, stable);
+
+    setQcTypeCell(n);
+    const bool timeLimits = ui->QCType->currentIndex() == 2;
+    grid->setCellText(StepCol::QCLow, n,
+                      timeLimits ? QString::number(lowlimit) : ui->QCLow->text());
+    grid->setCellText(StepCol::QCHigh, n,
+                      timeLimits ? QString::number(highlimit) : ui->QCHigh->text());
+    setCheckBoxCell(StepCol::CalcAvrg, n, ui->CheckBox1->isChecked());
+
+    selected_Step = n;
+    showStepCount();
+    bindRow(n);
+}
+
+void Tmain_form::InsertStep_BtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    if (stepCount() >= maximumSteps) {
+        m_dialogs.showMessage(tooManyStepsMessage);
+        return;
+    }
+    const int p = grid->selectionTopRow() + 1;
+    grid->insertRow(p);
+    if (stepCount() < maximumSteps) {
+        ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
+        ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));
+    } else {
+        ui->AddStep_Btn->setToolTip(QStringLiteral("Maximum limit of steps is reached"));
+        ui->InsertStep_Btn->setToolTip(
+            QStringLiteral("Can't insert test step, maximum limit of steps is reached"));
+    }
+    showStepCount();
+
+    const QString zero = zeroDecimalText();
+    grid->setCellText(StepCol::SPEED, p, zero);
+    grid->setCellText(StepCol::Temperature, p, QStringLiteral("---"));
+    grid->setComboIndex(StepCol::DataCol, p, ui->DataCol->currentIndex());
+    DataColItemSelected(ui->DataCol, ui->DataCol->currentIndex());
+    grid->setCellText(StepCol::IntTime, p, QStringLiteral("0"));
+    setCheckBoxCell(StepCol::CollectPointAtEnd, p, ui->CheckBox2->isChecked());
+    grid->setCellText(StepCol::AvgTime, p, QString::number(avrtime));
+    grid->setCellText(StepCol::Density, p, zero);
+    grid->setComboIndex(StepCol::EndType, p, ui->EndType->currentIndex());
+    grid->setCellText(StepCol::EndVal, p,
+                      grid->comboIndex(StepCol::EndType, p) == 0 ? QStringLiteral("0") : zero);
+    grid->setComboIndex(StepCol::EndOp, p, ui->cbx_Operation->currentIndex());
+    grid->setCellText(StepCol::EndTolerance, p, zero);
+    grid->setCellText(StepCol::MaxDrop, p, zero);
+    grid->setCellText(StepCol::StablePeriod, p, QStringLiteral("0"));
+    setQcTypeCell(p);
+    const bool timeLimits = grid->comboIndex(StepCol::QCType, p) == 2;
+    grid->setCellText(StepCol::QCLow, p, timeLimits ? QStringLiteral("0") : zero);
+    grid->setCellText(StepCol::QCHigh, p, timeLimits ? QStringLiteral("0") : zero);
+    setCheckBoxCell(StepCol::CalcAvrg, p, ui->CheckBox1->isChecked());
+
+    recountGridSteps();
+    grid->viewport()->update();
+    grid->selectRows(p, 1);
+    bindRow(p);
+}
+
+// One step a click, the top one of a selection, and never the last step.
+void Tmain_form::DeleteStep_BtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    const int top = grid->selectionTopRow();
+    if (top > 0 && stepCount() >= 2) {
+        grid->selectRows(top, 1);
+        grid->removeSelectedRows();
+        grid->viewport()->update();
+        const int row = qMin(top, stepCount());
+        grid->selectRows(row, 1);
+        bindRow(row);
+        recountGridSteps();
+    }
+    showStepCount();
+    ui->AddStep_Btn->setText(QStringLiteral("Add step ") + QString::number(TotalStep_Count + 1));
+}

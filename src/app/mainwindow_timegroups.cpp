@@ -3,36 +3,149 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "stepgridcolumns.h"
+
+#include "app/platform/dialogs.h"
+
+#include "units/editorstate.h"
+#include "units/numberconversion.h"
+
 int KeyPressCounter = 0;
 
-void Tmain_form::SSAdvEditChange(QObject *) {}
+namespace {
 
-void Tmain_form::SSAvrTimeChange(QObject *) {}
+const QString twoZeros = QStringLiteral("00");
+const QString secondsMessage = QStringLiteral("Maximum is 59 sec.");
 
-void Tmain_form::SS_EndValChange(QObject *) {}
+} // namespace
 
-void Tmain_form::SS_StableChange(QObject *) {}
+// One run of a group's change handler. Filling an empty edit and resetting a refused one
+// run the handler again, nested, through the edit's change event.
+void Tmain_form::runTimeGroup(const TimeGroup &group)
+{
+    for (Edit *edit : {group.hours, group.minutes, group.seconds}) {
+        if (edit && edit->text().isEmpty())
+            edit->setText(twoZeros);
+    }
+    if (textToInteger(group.seconds->text()) > 59) {
+        m_dialogs.showMessage(secondsMessage);
+        group.seconds->setText(group.refusalText);
+        return;
+    }
+    if (textToInteger(group.minutes->text()) > group.minutesLimit) {
+        m_dialogs.showMessage(QStringLiteral("Maximum  is %1 min.").arg(group.minutesLimit));
+        group.minutes->setText(group.refusalText);
+        return;
+    }
+    const qint64 hours = group.hours ? textToInteger(group.hours->text()) : 0;
+    const qint64 duration = hours * 3600 + qint64(textToInteger(group.minutes->text())) * 60 +
+                            textToInteger(group.seconds->text());
+    // The edits only ever show a 32-bit duration split up, or two typed digits each.
+    group.duration = qint32(duration);
+    if (Control_Grid_change)
+        ui->STEP_AdvColumnGrid->setCellText(group.column, selected_Step,
+                                            QString::number(group.duration));
+}
 
-void Tmain_form::SS_limitLowChange(QObject *) {}
+void Tmain_form::SSAdvEditChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runTimeGroup({ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit, 59, twoZeros, intervaltime,
+                  StepCol::IntTime});
+}
 
-void Tmain_form::SS_limitHighChange(QObject *) {}
+void Tmain_form::SSAvrTimeChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runTimeGroup({nullptr, ui->MMAvrTime, ui->SSAvrTime, 29, twoZeros, avrtime, StepCol::AvgTime});
+}
 
-void Tmain_form::HHAdvEditKeyPress(QObject *, QChar &) {}
+void Tmain_form::SS_EndValChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runTimeGroup({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal, 59, QStringLiteral("0"), endtime,
+                  StepCol::EndVal});
+}
 
-void Tmain_form::MMAdvEditKeyPress(QObject *, QChar &) {}
+void Tmain_form::SS_StableChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runTimeGroup({nullptr, ui->MM_Stable, ui->SS_Stable, 30, QStringLiteral("0"), stabletime,
+                  StepCol::StablePeriod});
+}
 
-void Tmain_form::MMAvrTimeKeyPress(QObject *, QChar &) {}
+void Tmain_form::SS_limitLowChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runTimeGroup({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, 59, QStringLiteral("0"),
+                  lowlimit, StepCol::QCLow});
+}
 
-void Tmain_form::HH_EndValKeyPress(QObject *, QChar &) {}
+void Tmain_form::SS_limitHighChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runTimeGroup({ui->HH_limitHigh, ui->MM_limitHigh, ui->SS_limitHigh, 59, QStringLiteral("0"),
+                  highlimit, StepCol::QCHigh});
+}
 
-void Tmain_form::MM_EndValKeyPress(QObject *, QChar &) {}
+// Counts digit keys across all hour and minute edits; at exactly the third, while the
+// edit is full, the focus moves on. The key itself stays with the edit it was typed in.
+void Tmain_form::advanceAfterDigits(QChar key, const Edit *from, Edit *to)
+{
+    if (key >= u'0' && key <= u'9')
+        ++KeyPressCounter;
+    if (from->text().size() == 2 && KeyPressCounter == 3) {
+        to->setFocus();
+        KeyPressCounter = 0;
+    }
+}
 
-void Tmain_form::MM_StableKeyPress(QObject *, QChar &) {}
+void Tmain_form::HHAdvEditKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->HHAdvEdit, ui->MMAdvEdit);
+}
 
-void Tmain_form::HH_limitLowKeyPress(QObject *, QChar &) {}
+void Tmain_form::MMAdvEditKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->MMAdvEdit, ui->SSAdvEdit);
+}
 
-void Tmain_form::MM_limitLowKeyPress(QObject *, QChar &) {}
+void Tmain_form::MMAvrTimeKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->MMAvrTime, ui->SSAvrTime);
+}
 
-void Tmain_form::HH_limitHighKeyPress(QObject *, QChar &) {}
+void Tmain_form::HH_EndValKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->HH_EndVal, ui->MM_EndVal);
+}
 
-void Tmain_form::MM_limitHighKeyPress(QObject *, QChar &) {}
+void Tmain_form::MM_EndValKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->MM_EndVal, ui->SS_EndVal);
+}
+
+void Tmain_form::MM_StableKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->MM_Stable, ui->SS_Stable);
+}
+
+void Tmain_form::HH_limitLowKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->HH_limitLow, ui->MM_limitLow);
+}
+
+void Tmain_form::MM_limitLowKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->MM_limitLow, ui->SS_limitLow);
+}
+
+void Tmain_form::HH_limitHighKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->HH_limitHigh, ui->MM_limitHigh);
+}
+
+void Tmain_form::MM_limitHighKeyPress(QObject *, QChar &Key)
+{
+    advanceAfterDigits(Key, ui->MM_limitHigh, ui->SS_limitHigh);
+}

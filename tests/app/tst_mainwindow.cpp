@@ -155,13 +155,13 @@ const NamedControl namedControls[] = {
     {"HH_limitLow", "DigitEdit", nullptr, nullptr},
     {"MM_limitLow", "DigitEdit", nullptr, nullptr},
     {"SS_limitLow", "DigitEdit", nullptr, nullptr},
-    {"QCHigh_lbl", "QLabel", "hh mm ss", nullptr},
+    {"QCHigh_lbl", "QLabel", "", nullptr},
     {"QCHigh", "RealNumberEdit", nullptr, nullptr},
     {"AdvSmoothLabel22", "QLabel", "QC HIGH LIMIT:", nullptr},
     {"HH_limitHigh", "DigitEdit", nullptr, nullptr},
     {"MM_limitHigh", "DigitEdit", nullptr, nullptr},
     {"SS_limitHigh", "DigitEdit", nullptr, nullptr},
-    {"QCLOW_lbl", "QLabel", "hh mm ss", nullptr},
+    {"QCLOW_lbl", "QLabel", "", nullptr},
     {"DataCol", "ComboList", nullptr, nullptr},
     {"AdvSmoothLabel15", "QLabel", "DATA COLLECTION:", nullptr},
     {"HHAdvEdit", "DigitEdit", nullptr, nullptr},
@@ -181,14 +181,14 @@ const NamedControl namedControls[] = {
     {"EndVal", "RealNumberEdit", nullptr, nullptr},
     {"EndVal1_lbl", "QLabel", "END CONDITION VALUE:", nullptr},
     {"plusmin1_lbl", "QLabel", "±", nullptr},
-    {"EndVal_lbl", "QLabel", "°C", nullptr},
+    {"EndVal_lbl", "QLabel", "hh mm ss", nullptr},
     {"HH_EndVal", "DigitEdit", nullptr, nullptr},
     {"MM_EndVal", "DigitEdit", nullptr, nullptr},
     {"SS_EndVal", "DigitEdit", nullptr, nullptr},
     {"EndTolerance", "RealNumberEdit", nullptr, nullptr},
     {"EndVal2_lbl", "QLabel", "TOLERANCE:", nullptr},
     {"plusmin2_lbl", "QLabel", "±", nullptr},
-    {"EndTol_lbl", "QLabel", "°C", nullptr},
+    {"EndTol_lbl", "QLabel", "mm ss", nullptr},
     {"MM_Stable", "DigitEdit", nullptr, nullptr},
     {"SS_Stable", "DigitEdit", nullptr, nullptr},
     {"CheckBox1", "CheckBox", "", nullptr},
@@ -406,8 +406,10 @@ private slots:
         QVERIFY(list);
         QCOMPARE(itemsOf(list), items);
         QCOMPARE(list->currentIndex(), selected);
+        // "Time" offers only "=".
+        const int offered = name == QStringLiteral("cbx_Operation") ? 1 : list->count();
         for (int index = 0; index < list->count(); ++index)
-            QVERIFY(!list->isItemHidden(index));
+            QCOMPARE(list->isItemHidden(index), index >= offered);
     }
 
     void spindleListCaptions_data()
@@ -559,6 +561,7 @@ private slots:
         QCOMPARE(TotalStep_Count, 1);
         QCOMPARE(current_Step, 1);
         QCOMPARE(selected_Step, 1);
+        QCOMPARE(Control_Grid_change, false); // until the operator enters the panel
         QCOMPARE(KeyPressCounter, 0);
         QVERIFY(fixture.dialogs.shown.isEmpty());
     }
@@ -619,17 +622,23 @@ private slots:
             {"SSAvrTime", true, true},
             {"Label27", true, true},
             {"plusmin1_lbl", true, true},
-            {"HH_EndVal", true, true},
-            {"MM_EndVal", true, true},
-            {"SS_EndVal", true, true},
+            // The step starts as "No Data" ending on "Time" with "=".
+            {"AdvSmoothLabel12", true, true},
+            {"Label26", true, true},
+            {"HHAdvEdit", false, false},
+            {"MMAdvEdit", false, false},
+            {"SSAdvEdit", false, false},
+            {"HH_EndVal", true, false},
+            {"MM_EndVal", true, false},
+            {"SS_EndVal", true, false},
             {"plusmin2_lbl", true, true},
             {"EndTol_lbl", true, true},
             {"MM_Stable", true, true},
             {"SS_Stable", true, true},
             {"GroupBox1", true, true},
             {"Speed", true, false},
-            {"EndVal", true, false},
-            {"EndTolerance", true, false},
+            {"EndVal", true, true},
+            {"EndTolerance", true, true},
             // The yield temperature shows although its set point is off.
             {"Label12", true, false},
             {"Temperature1", true, false},

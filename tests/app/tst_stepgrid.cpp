@@ -79,13 +79,15 @@ private:
         const int row = grid()->rowCount() - 1;
         grid()->setCellText(StepCol::STEP, row, QString::number(row));
         setRowModes(row, 3, 0, 0, 3);
+        // As a filled row holds them; an empty QC limit is no number for the panel.
+        grid()->setCellText(StepCol::QCLow, row, QStringLiteral("0"));
+        grid()->setCellText(StepCol::QCHigh, row, QStringLiteral("0"));
     }
 
     void restart(QChar separator)
     {
         m_fixture.reset();
         m_fixture = std::make_unique<WindowFixture>(separator);
-        Control_Grid_change = false;
     }
 
     void startAt(int column, int row)
@@ -142,14 +144,7 @@ private:
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
 
-    void init()
-    {
-        m_fixture = std::make_unique<WindowFixture>();
-        // After start the panel is bound to row 1 with the write-back flag off, so that
-        // picks in the grid reach the panel first.
-        Control_Grid_change = false;
-        selected_Step = 1;
-    }
+    void init() { m_fixture = std::make_unique<WindowFixture>(); }
 
     void cleanup() { m_fixture.reset(); }
 
@@ -249,7 +244,7 @@ private slots:
         QStringList row;
         for (int column = 0; column < StepCol::count; ++column)
             row << grid()->cellText(column, 1);
-        QCOMPARE(row, (QStringList{"1", zero, zero, "No Data", "0", "0", "0",
+        QCOMPARE(row, (QStringList{"1", zero, "---", "No Data", "0", "0", "0",
                                    QStringLiteral("0") + separator + QStringLiteral("0000"), "Time",
                                    "=", zero, zero, "0", "0", "None", "0", "0", "0"}));
         QCOMPARE(grid()->cellEditor(StepCol::CollectPointAtEnd, 1), CellEditorKind::CheckBox);
@@ -365,8 +360,8 @@ private slots:
         const int decimal = int(CellEditorKind::Decimal);
         const int whole = int(CellEditorKind::PositiveWholeNumber);
         QTest::newRow("Temperature ↑ to Torque")
-            << 1 << 5 << 4 << 3 << QStringList{"open 0", "open 0", locked, locked} << decimal << "7"
-            << false;
+            << 1 << 5 << 4 << 3 << QStringList{"open 0", "open 0", locked, locked} << decimal
+            << "0.00" << false;
         QTest::newRow("Time = to # of Points")
             << 1 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "1"
             << false;
@@ -374,14 +369,15 @@ private slots:
             << 1 << 3 << 3 << 2 << QStringList{"open 0", locked, locked, locked} << whole << "1"
             << false;
         QTest::newRow("Viscosity > to Time")
-            << 1 << 4 << 1 << 0 << QStringList{"open 12", locked, locked, locked} << decimal << "7"
-            << false;
+            << 1 << 4 << 1 << 0 << QStringList{"open 12", locked, locked, locked} << decimal
+            << "0.00" << false;
+        // Any other pick brings the panel to the row as the pick left it.
         QTest::newRow("row not bound to the panel")
-            << 2 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "7"
+            << 2 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "12"
             << false;
         QTest::newRow("write-back on, Torque Δ to Time")
-            << 1 << 3 << 3 << 0 << QStringList{"open 0", locked, locked, locked} << decimal << "7"
-            << true;
+            << 1 << 3 << 3 << 0 << QStringList{"open 0", locked, locked, locked} << decimal
+            << "0.00" << true;
     }
 
     void endConditionPickedInTheGrid()

@@ -46,11 +46,19 @@ void ColumnGridDelegate::initStyleOption(QStyleOptionViewItem *option,
         option->backgroundBrush = option->palette.button();
         option->palette.setColor(QPalette::Text, option->palette.color(QPalette::ButtonText));
         option->state &= ~QStyle::State_Selected;
-    } else if (row == m_grid->currentRow() && !(option->state & QStyle::State_Selected)) {
+    } else {
+        // Selected and current cells are tinted over their own colour, so that a locked
+        // cell stays told from an open one on the selected row too.
         const QColor base = option->backgroundBrush.style() == Qt::NoBrush
                                 ? option->palette.color(QPalette::Base)
                                 : option->backgroundBrush.color();
-        option->backgroundBrush = blended(base, option->palette.color(QPalette::Highlight), 0.2);
+        const QColor highlight = option->palette.color(QPalette::Highlight);
+        if (option->state & QStyle::State_Selected) {
+            option->backgroundBrush = blended(base, highlight, 0.45);
+            option->state &= ~QStyle::State_Selected;
+        } else if (row == m_grid->currentRow()) {
+            option->backgroundBrush = blended(base, highlight, 0.2);
+        }
     }
     if (m_grid->cellEditor(column, row) == CellEditorKind::CheckBox)
         option->text.clear();

@@ -12,13 +12,13 @@ std::function<void(const QString &)> &errorReporter()
     return reporter;
 }
 
-void report(const QString &message)
+} // namespace
+
+void reportError(const QString &message)
 {
     if (errorReporter())
         errorReporter()(message);
 }
-
-} // namespace
 
 void setErrorReporter(std::function<void(const QString &message)> reporter)
 {
@@ -30,8 +30,8 @@ void runOperatorEvent(const std::function<void()> &handler)
     try {
         handler();
     } catch (const ConversionError &error) {
-        report(error.message());
+        reportError(error.message());
     } catch (const std::exception &error) {
-        report(QString::fromUtf8(error.what()));
+        reportError(QString::fromUtf8(error.what()));
     }
 }
