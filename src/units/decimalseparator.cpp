@@ -21,3 +21,13 @@ void takeDecimalSeparatorFromSystem()
     const QString point = QLocale::system().decimalPoint();
     g_separator = point.size() == 1 ? point.at(0) : QLatin1Char('.');
 }
+
+QString withLocaleSeparator(QString text)
+{
+    const QChar separator = decimalSeparator();
+    if (separator == QLatin1Char('.'))
+        return text.replace(QLatin1Char(','), separator);
+    if (separator == QLatin1Char(','))
+        return text.replace(QLatin1Char('.'), separator);
+    return text;
+}
