@@ -103,7 +103,7 @@ private:
     IniReader m_ini;
 };
 
-// The first entry of the yield list with the code, or the first item.
+// The item of the first entry of the yield list with the code, or -1 when none has it.
 int spindleItemOf(qint32 code)
 {
     for (int entry = 1; entry < num_spdls; ++entry) {
