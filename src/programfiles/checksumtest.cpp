@@ -2,6 +2,7 @@
 
 #include "programfiles/codepage.h"
 #include "programfiles/crc.h"
+#include "programfiles/freetext.h"
 #include "programfiles/programfilesize.h"
 #include "units/numberconversion.h"
 
@@ -29,18 +30,6 @@ bool hasCodeUnitAboveLatin1(const QString &text)
             return true;
     }
     return false;
-}
-
-// Blanks and control characters (up to U+0020) removed at both ends.
-QString trimmedOfControls(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 0x20)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 0x20)
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace

@@ -11,6 +11,11 @@
 // sign), because the checksum has no table entry for them.
 bool survivesProgramFileCodePage(char16_t codeUnit);
 
+// "The character ... cannot be written to a program file.", naming the first code unit
+// of the text that does not survive the code page (a surrogate pair as one character);
+// empty when there is none.
+QString unwritableCharacterError(const QString &text);
+
 // The bytes of a text whose code units all survive the code page.
 QByteArray encodeProgramFileText(const QString &text);
 

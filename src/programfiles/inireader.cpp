@@ -105,6 +105,11 @@ const IniReader::Entry *IniReader::find(const QString &section, const QString &k
     return nullptr;
 }
 
+bool IniReader::hasKey(const QString &section, const QString &key) const
+{
+    return find(section, key) != nullptr;
+}
+
 QString IniReader::readString(const QString &section, const QString &key,
                               const QString &defaultValue) const
 {

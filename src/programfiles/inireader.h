@@ -13,6 +13,9 @@ class IniReader
 public:
     explicit IniReader(const QString &text);
 
+    // Whether the section holds the key, whatever its value.
+    bool hasKey(const QString &section, const QString &key) const;
+
     // The value with blanks around it dropped; the default when the section or the key
     // is missing (a key present with an empty value gives the empty text).
     QString readString(const QString &section, const QString &key,

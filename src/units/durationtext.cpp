@@ -18,3 +18,10 @@ QString SecToTime(qint32 Sec)
     return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') +
            twoDigits(seconds);
 }
+
+MinAndSecTexts SecToMinAndSec(qint32 Sec)
+{
+    const qint32 minutes = Sec / 60;
+    const qint32 seconds = Sec - 60 * minutes;
+    return {QString::number(minutes), QString::number(seconds)};
+}

@@ -82,6 +82,8 @@ private slots:
         QFETCH(QString, expected);
         const IniReader reader(Program);
         QCOMPARE(reader.readString(section, key, QStringLiteral("default")), expected);
+        // An empty value is a key all the same.
+        QCOMPARE(reader.hasKey(section, key), expected != QLatin1String("default"));
     }
 
     void readInteger_data()

@@ -38,6 +38,40 @@ private slots:
         setDecimalSeparator(separator);
         QCOMPARE(SecToTime(Sec), expected);
     }
+
+    void secToMinAndSec_data()
+    {
+        QTest::addColumn<int>("Sec");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("zero") << 0 << "0"
+                              << "0";
+        QTest::newRow("no leading zero") << 5 << "0"
+                                         << "5";
+        QTest::newRow("125") << 125 << "2"
+                             << "5";
+        QTest::newRow("largest the page takes") << 359 << "5"
+                                                << "59";
+        QTest::newRow("beyond it") << 360 << "6"
+                                   << "0";
+        QTest::newRow("negative seconds") << -1 << "0"
+                                          << "-1";
+        QTest::newRow("negative, truncated toward zero") << -125 << "-2"
+                                                         << "-5";
+        QTest::newRow("largest") << std::numeric_limits<int>::max() << "35791394"
+                                 << "7";
+        QTest::newRow("smallest") << std::numeric_limits<int>::min() << "-35791394"
+                                  << "-8";
+    }
+    void secToMinAndSec()
+    {
+        QFETCH(int, Sec);
+        QFETCH(QString, minutes);
+        QFETCH(QString, seconds);
+        const MinAndSecTexts texts = SecToMinAndSec(Sec);
+        QCOMPARE(texts.minutes, minutes);
+        QCOMPARE(texts.seconds, seconds);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDurationText)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Free texts (instructions, results folder) stand in a program file as one key's value.
+
+// The text with blanks and control characters (up to U+0020) removed at both ends.
+QString trimmedOfControls(const QString &text);
+
+// The text on one line: every LF, then every CR, becomes one blank, so a CR LF line break
+// becomes two blanks.
+QString onOneLine(QString text);
+
+// Why the free text of the named field cannot be written into a program file, naming the
+// field: it holds "CRC=" (a reader taking the first one would lose the rest of the file)
+// or a character the file cannot carry. Empty when it can be written.
+QString freeTextRefusal(const QString &fieldName, const QString &text);

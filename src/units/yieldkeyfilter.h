@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The key filter of the yield page's number edits (speeds, temperature, yield limits).
+// Typed keys and pasted or dropped text pass the same test; the caller first puts the
+// locale's separator in place of the other one (asDecimalSeparator). Deleting is never
+// tested.
+
+// Most digits after the decimal separator.
+inline constexpr int MAXNUMBEROFDIGITS = 2;
+
+// Whether the character may be inserted at all: "-", a digit or the locale's separator.
+bool isYieldNumberCharacter(QChar c);
+
+// Whether an insertion of `inserted` that leaves the edit holding `resulting` is let
+// through: every inserted character passes isYieldNumberCharacter, and the resulting
+// text is a number with at most MAXNUMBEROFDIGITS characters after its first separator.
+// Characters the edit already held are not tested again, as a typed key never tests them.
+bool yieldKeyFilterAccepts(const QString &inserted, const QString &resulting);
