@@ -3,7 +3,7 @@
 
 #include "statusclock.h"
 #include "stepgridcolumns.h"
-#include "zerotext.h"
+#include "units/decimalseparator.h"
 
 #include "app/platform/controlstate.h"
 #include "app/platform/dialogs.h"

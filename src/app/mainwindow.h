@@ -197,6 +197,16 @@ private:
     // Panel modes (mainwindow_panelmodes.cpp).
     void writeBackCombo(int column, const ComboList *combo);
 
+    // Field rules (mainwindow_fieldrules.cpp).
+    void updateViscosityFieldStates(bool announce);
+
+    // Instrument model and pages (mainwindow_instrument.cpp).
+    void showModelFeatures(bool firstModel);
+
+    // Display units (mainwindow_units.cpp).
+    int viscositySpeedUnit() const;
+    void applySpeedUnit(int itemindex);
+
     std::unique_ptr<Ui::Tmain_form> ui;
     Dialogs &m_dialogs;
     std::unique_ptr<ErrorBoxReporter> m_errorBox;

@@ -15,3 +15,5 @@ void Tmain_form::EndToleranceExit(QObject *) {}
 void Tmain_form::QCLowExit(QObject *) {}
 
 void Tmain_form::QCHighExit(QObject *) {}
+
+void Tmain_form::updateViscosityFieldStates(bool) {}

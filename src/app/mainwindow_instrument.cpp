@@ -2,8 +2,79 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void Tmain_form::AdvToolBarPager2Change(QObject *) {}
+#include "stepgridcolumns.h"
 
-void Tmain_form::RadioButton2Click(QObject *) {}
+#include "app/platform/controlstate.h"
 
-void Tmain_form::RadioButton3Click(QObject *) {}
+#include "units/editorstate.h"
+
+namespace {
+
+constexpr int viscosityPage = 0;
+constexpr int yieldPage = 1;
+constexpr int perSecondItem = 1;
+
+} // namespace
+
+void Tmain_form::AdvToolBarPager2Change(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    if (ui->AdvToolBarPager1->currentIndex() == viscosityPage) {
+        ui->AdvOfficePager1->setCurrentIndex(viscosityPage);
+        SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, last_spindle);
+        ui->SPDUnitCmbBox->setItemHidden(perSecondItem, false);
+    }
+    if (ui->AdvToolBarPager1->currentIndex() == yieldPage) {
+        ui->AdvOfficePager1->setCurrentIndex(yieldPage);
+        last_spindle = ui->SPDUnitCmbBox->currentIndex();
+        // The yield page works in RPM; the viscosity page's unit waits in last_spindle.
+        applySpeedUnit(0);
+        ui->SPDUnitCmbBox->setItemHidden(perSecondItem, true);
+    }
+}
+
+// The features of a model: the yield page, the math model and graph axes, and the
+// temperature set point of the steps.
+void Tmain_form::showModelFeatures(bool firstModel)
+{
+    const std::initializer_list<QWidget *> graphControls = {ui->AdvSmoothLabel9, ui->MathMod_CmbBx,
+                                                            ui->AdvSmoothLabel6, ui->Xaxis_CmbBx,
+                                                            ui->AdvSmoothLabel5, ui->Yaxis_CmbBx};
+    for (QWidget *control : graphControls)
+        setControlVisible(control, firstModel);
+    ui->Screen_CmbBx->setItemHidden(0, !firstModel);
+    ui->Screen_CmbBx->setItemHidden(2, !firstModel);
+    ui->Screen_CmbBx->setCurrentIndex(firstModel ? 0 : 1);
+    const std::initializer_list<QWidget *> setPointControls = {
+        ui->AdvSmoothLabel29, ui->use_temp_setPoint, ui->Temperature, ui->AdvSmoothLabel14,
+        ui->temp_lbl};
+    for (QWidget *control : setPointControls)
+        setControlVisible(control, firstModel);
+    ui->STEP_AdvColumnGrid->setColumnFixed(StepCol::Temperature, !firstModel);
+}
+
+void Tmain_form::RadioButton2Click(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    if (!ui->RadioButton1->isChecked() && !ui->RadioButton2->isChecked())
+        return;
+    ui->RadioButton1->setChecked(true);
+    ui->RadioButton2->setChecked(true);
+    ui->AdvToolBarPager1->setPageVisible(yieldPage, true);
+    instrument = 1;
+    showModelFeatures(true);
+}
+
+void Tmain_form::RadioButton3Click(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    if (!ui->RadioButton3->isChecked() && !ui->RadioButton4->isChecked())
+        return;
+    ui->RadioButton4->setChecked(true);
+    ui->RadioButton3->setChecked(true);
+    ui->AdvOfficePager1->setCurrentIndex(viscosityPage);
+    ui->AdvToolBarPager1->setCurrentIndex(viscosityPage);
+    ui->AdvToolBarPager1->setPageVisible(yieldPage, false);
+    instrument = 2;
+    showModelFeatures(false);
+}

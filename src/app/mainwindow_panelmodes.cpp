@@ -4,7 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "stepgridcolumns.h"
-#include "zerotext.h"
+#include "units/decimalseparator.h"
 
 #include "app/platform/controlstate.h"
 

@@ -49,7 +49,8 @@ int Tmain_form::unitIndex(DisplayUnitList list) const
 {
     switch (list) {
     case DisplayUnitList::Speed:
-        return ui->SPDUnitCmbBox->currentIndex();
+        // On the yield page, the viscosity page's unit rather than the forced RPM.
+        return viscositySpeedUnit();
     case DisplayUnitList::Temperature:
         return ui->TempUnitCmbBox->currentIndex();
     case DisplayUnitList::Density:

@@ -3,7 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "stepgridcolumns.h"
-#include "zerotext.h"
+#include "units/decimalseparator.h"
 
 #include "app/platform/dialogs.h"
 

@@ -2,14 +2,141 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void Tmain_form::ViscUnitCmbBoxItemSelected(QObject *, int) {}
+#include "app/platform/dialogs.h"
 
-void Tmain_form::StressUnitCmbBoxItemSelected(QObject *, int) {}
+#include "units/conversionregistry.h"
+#include "units/editorstate.h"
+#include "units/spindles.h"
+#include "units/unitconversions.h"
+#include "units/unittypes.h"
+#include "units/viscosityconversion.h"
 
-void Tmain_form::SPDUnitCmbBoxItemSelected(QObject *, int) {}
+namespace {
 
-void Tmain_form::TempUnitCmbBoxItemSelected(QObject *, int) {}
+constexpr int yieldPage = 1;
 
-void Tmain_form::DensityUnitCmbBoxItemSelected(QObject *, int) {}
+QString unitText(TConvType unit)
+{
+    return ConvTypeToDescription(unit);
+}
 
-void Tmain_form::DefaultUnitButtonClick(QObject *) {}
+} // namespace
+
+// The speed unit the viscosity page works in. While the yield page shows, its fields are
+// in RPM and the viscosity page's unit waits in last_spindle.
+int Tmain_form::viscositySpeedUnit() const
+{
+    if (ui->AdvToolBarPager1->currentIndex() == yieldPage)
+        return last_spindle;
+    return ui->SPDUnitCmbBox->currentIndex();
+}
+
+// A unit asked for while the yield page shows is the one to restore on leaving it; the
+// yield page stays in RPM.
+void Tmain_form::SPDUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    if (ui->AdvToolBarPager1->currentIndex() == yieldPage) {
+        last_spindle = itemindex;
+        applySpeedUnit(0);
+        return;
+    }
+    applySpeedUnit(itemindex);
+}
+
+void Tmain_form::applySpeedUnit(int itemindex)
+{
+    const bool perSecond = itemindex == 1;
+    if (perSecond) {
+        const int spindle = ui->Spindle_CmbBx->currentIndex() + 1;
+        if (spindle < 1 || spindle > num_spdls || SpindleData[spindle].srsrc == 0) {
+            m_dialogs.showMessage(QStringLiteral("1/s units can't be apply with current spindle."));
+            ui->SPDUnitCmbBox->setCurrentIndex(0);
+            return;
+        }
+    }
+    const QString caption = perSecond ? QStringLiteral("1/S") : QStringLiteral("RPM");
+    for (QLabel *label :
+         {ui->spd_lbl, ui->yld_tstSpeed_lbl, ui->yld_prShrSpeed_lbl, ui->yld_ZrSpeed_lbl})
+        label->setText(caption);
+    // Spindles without a shear rate cannot serve 1/S.
+    for (int item = 0; item < ui->Spindle_CmbBx->count() && item < num_spdls; ++item) {
+        if (SpindleData[item + 1].srsrc == 0)
+            ui->Spindle_CmbBx->setItemHidden(item, perSecond);
+    }
+    ui->SPDUnitCmbBox->setCurrentIndex(itemindex);
+}
+
+void Tmain_form::TempUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    UnitTypes[6].Curr = itemindex == 1 ? tu_F : tu_C;
+    const QString text = unitText(UnitTypes[6].Curr);
+    if (ui->QCType->currentIndex() == 1) {
+        ui->QCLOW_lbl->setText(text);
+        ui->QCHigh_lbl->setText(text);
+    }
+    if (ui->EndType->currentIndex() == 5) {
+        ui->EndVal_lbl->setText(text);
+        ui->EndTol_lbl->setText(text);
+    }
+    ui->temp_lbl->setText(text);
+    ui->yld_temp_lbl->setText(text);
+    ui->TempUnitCmbBox->setCurrentIndex(itemindex);
+}
+
+void Tmain_form::ViscUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    static const TConvType *const units[] = {&vu_cP,  &vu_P,    &vu_mPas,
+                                             &vu_Pas, &kvu_cSt, &kvu_mm2ps};
+    if (itemindex < 0 || itemindex > 5)
+        return;
+    ui->ViscUnitCmbBox->setCurrentIndex(itemindex);
+    UnitTypes[1].Curr = *units[itemindex];
+    updateViscosityFieldStates(true);
+    const QString text = unitText(UnitTypes[1].Curr);
+    if (ui->QCType->currentIndex() == 4) {
+        ui->QCLOW_lbl->setText(text);
+        ui->QCHigh_lbl->setText(text);
+    }
+    if (ui->EndType->currentIndex() == 4) {
+        ui->EndVal_lbl->setText(text);
+        ui->EndTol_lbl->setText(text);
+    }
+}
+
+void Tmain_form::DensityUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    ui->DensityUnitCmbBox->setCurrentIndex(itemindex);
+    UnitTypes[8].Curr = itemindex == 1 ? dnu_kgpm3 : dnu_gpcm3;
+    ui->Dens_lbl->setText(unitText(UnitTypes[8].Curr));
+}
+
+void Tmain_form::StressUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    static const TConvType *const units[] = {&ssu_Dpcm2, &ssu_Npm2, &ssu_Pa};
+    if (itemindex < 0 || itemindex > 2)
+        return;
+    ui->StressUnitCmbBox->setCurrentIndex(itemindex);
+    UnitTypes[4].Curr = *units[itemindex];
+    const QString text = unitText(UnitTypes[4].Curr);
+    if (ui->QCType->currentIndex() == 0) {
+        ui->QCLOW_lbl->setText(text);
+        ui->QCHigh_lbl->setText(text);
+    }
+    ui->YldLow_lbl->setText(text);
+    ui->YldHigh_lbl->setText(text);
+}
+
+void Tmain_form::DefaultUnitButtonClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
+    TempUnitCmbBoxItemSelected(ui->TempUnitCmbBox, 0);
+    ViscUnitCmbBoxItemSelected(ui->ViscUnitCmbBox, 0);
+    DensityUnitCmbBoxItemSelected(ui->DensityUnitCmbBox, 0);
+    StressUnitCmbBoxItemSelected(ui->StressUnitCmbBox, 0);
+}

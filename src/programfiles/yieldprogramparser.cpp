@@ -3,6 +3,7 @@
 #include "programfiles/inireader.h"
 #include "units/conversionerror.h"
 #include "units/conversionregistry.h"
+#include "units/decimalseparator.h"
 #include "units/durationtext.h"
 #include "units/numbertext.h"
 #include "units/spindles.h"
@@ -152,7 +153,7 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
         page.useSetPoint = temperature != -200;
         page.temperature = page.useSetPoint ? keys.shownIn(temperatureKey, temperature, tu_C,
                                                            context.temperatureUnit, 1)
-                                            : yieldZeroText();
+                                            : zeroDecimalText();
 
         // Stored in RPM, and shown in RPM whatever the viscosity page shows.
         page.runSpeed = keys.fixed(QStringLiteral("RunSpeed"), 2);

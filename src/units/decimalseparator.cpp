@@ -26,3 +26,8 @@ QChar asDecimalSeparator(QChar c)
 {
     return c == QLatin1Char('.') || c == QLatin1Char(',') ? decimalSeparator() : c;
 }
+
+QString zeroDecimalText()
+{
+    return QStringLiteral("0") + decimalSeparator() + QStringLiteral("00");
+}

@@ -38,26 +38,21 @@ SpeedLimits speedLimits(YieldSpeed speed)
 
 } // namespace
 
-QString yieldZeroText()
-{
-    return QStringLiteral("0") + decimalSeparator() + QStringLiteral("00");
-}
-
 FieldVerdict yieldSpeedRule(YieldSpeed speed, const QString &text)
 {
     const SpeedLimits limits = speedLimits(speed);
     if (!StrIsReal(text))
-        return FieldVerdict::reset(limits.notANumberMessage, yieldZeroText());
+        return FieldVerdict::reset(limits.notANumberMessage, zeroDecimalText());
     const long double value = textToReal(text);
     if (value < 0 || value > limits.highest)
-        return FieldVerdict::reset(limits.rangeMessage, yieldZeroText());
+        return FieldVerdict::reset(limits.rangeMessage, zeroDecimalText());
     return FieldVerdict::accept();
 }
 
 FieldVerdict yieldTemperatureRule(const QString &text, TConvType temperatureUnit)
 {
     if (text.isEmpty())
-        return FieldVerdict::reset(QString(), yieldZeroText());
+        return FieldVerdict::reset(QString(), zeroDecimalText());
     if (text == QLatin1String("-"))
         return FieldVerdict::accept();
     const double celsius = Convert(double(textToReal(text)), temperatureUnit, tu_C);
@@ -78,7 +73,7 @@ FieldVerdict torqueReductionRule(const QString &text)
     if (value >= -10 && value <= 999)
         return FieldVerdict::accept();
     return FieldVerdict::reset(QStringLiteral("Torque Reduction should be between -10% and 999%"),
-                               yieldZeroText());
+                               zeroDecimalText());
 }
 
 DurationVerdict yieldDurationRule(const QString &minutesText, const QString &secondsText)

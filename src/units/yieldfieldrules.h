@@ -9,9 +9,6 @@
 // The range rules of the yield page, run on every change of a field's text. A rule that
 // reads a number the way the page does not catch raises ConversionError.
 
-// "0.00" with the locale's separator: the reset text of the page's number fields.
-QString yieldZeroText();
-
 enum class YieldSpeed
 {
     Zero,     // ZeroSpeed, 0 to 0.5 RPM

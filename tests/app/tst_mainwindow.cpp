@@ -147,7 +147,7 @@ const NamedControl namedControls[] = {
     {"temp_lbl", "QLabel", "°C", nullptr},
     {"Density", "RealNumberEdit", nullptr, nullptr},
     {"AdvSmoothLabel16", "QLabel", "DENSITY:", nullptr},
-    {"Dens_lbl", "QLabel", "g/m3", nullptr},
+    {"Dens_lbl", "QLabel", "g/cm³", nullptr},
     {"QCType", "ComboList", nullptr, nullptr},
     {"AdvSmoothLabel20", "QLabel", "QC LIMITS:", nullptr},
     {"QCLow", "RealNumberEdit", nullptr, nullptr},
@@ -308,7 +308,7 @@ private slots:
 
     void theWindowAndItsPagesAsCreated()
     {
-        WindowFixture fixture;
+        WindowFixture fixture(QLatin1Char('.'), std::make_shared<UserSandbox>());
         QCOMPARE(fixture.window->windowTitle(), QStringLiteral("CORVISK V 1.0.8"));
         auto *ribbon = fixture.control<QTabWidget>("AdvToolBarPager1");
         QCOMPARE(ribbon->count(), 2);
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(editors->count(), 2);
         QCOMPARE(editors->widget(0), fixture.control("AdvOfficePage1"));
         QCOMPARE(editors->widget(1), fixture.control("AdvOfficePage2"));
-        QCOMPARE(editors->currentIndex(), 0);
+        QCOMPARE(editors->currentIndex(), 1); // the editor follows the ribbon
 
         // Each control sits in the region it belongs to.
         const auto within = [&](const char *control, const char *region) {

@@ -92,7 +92,7 @@ private slots:
 
     void eachUnitListIsStoredUnderItsOwnName()
     {
-        auto user = std::make_shared<UserSandbox>();
+        auto user = WindowFixture::viscosityPageUser();
         WindowFixture fixture(QLatin1Char('.'), user);
         const QList<QPair<const char *, int>> picks = {{"SPDUnitCmbBox", 1},
                                                        {"TempUnitCmbBox", 1},

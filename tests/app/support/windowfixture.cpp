@@ -19,6 +19,13 @@ WindowFixture::WindowFixture(QChar separator, std::shared_ptr<UserSandbox> user)
         qWarning("the main window did not become active");
 }
 
+std::shared_ptr<UserSandbox> WindowFixture::viscosityPageUser()
+{
+    auto user = std::make_shared<UserSandbox>();
+    user->settings().writeStoreFile("[lastTestInUse]\nTest=0\n");
+    return user;
+}
+
 void WindowFixture::close()
 {
     window->close();

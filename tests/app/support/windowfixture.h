@@ -15,13 +15,17 @@
 // The main window as the program starts it, offscreen, with recorded dialogs: the
 // shared editor state at its start values, the decimal separator pinned, the window
 // created (FormCreate), shown (FormShow) and active. The user's settings store and
-// documents lie in a sandbox, a fresh one unless a test hands one over to start the
-// program again for the same user.
+// documents lie in a sandbox: by default a fresh user whose last page was the viscosity
+// page; a test may hand over another one, e.g. a first run (UserSandbox as made) or the
+// same user again to start the program anew.
 class WindowFixture
 {
 public:
     explicit WindowFixture(QChar separator = QLatin1Char('.'),
-                           std::shared_ptr<UserSandbox> user = std::make_shared<UserSandbox>());
+                           std::shared_ptr<UserSandbox> user = viscosityPageUser());
+
+    // A fresh user whose stored page is the viscosity page and nothing else stored.
+    static std::shared_ptr<UserSandbox> viscosityPageUser();
     ~WindowFixture();
 
     // Closes the window as the operator would (FormClose runs).
