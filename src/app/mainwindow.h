@@ -4,6 +4,10 @@
 #include "settings/settingstarget.h"
 #include "settings/sfpathlist.h"
 
+#include "units/fieldverdict.h"
+#include "units/stepchoices.h"
+#include "units/steprules.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -198,6 +202,10 @@ private:
     void writeBackCombo(int column, const ComboList *combo);
 
     // Field rules (mainwindow_fieldrules.cpp).
+    void applyVerdict(const FieldVerdict &verdict, Edit *field);
+    EndCondition panelEndCondition() const;
+    QcType panelQcType() const;
+    QcLimitContext qcLimitContext() const;
     void updateViscosityFieldStates(bool announce);
 
     // Instrument model and pages (mainwindow_instrument.cpp).

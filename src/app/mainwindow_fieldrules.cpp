@@ -1,19 +1,133 @@
-// The limits of the step panel's number fields, tested when the operator leaves one.
+// The rules of the step panel's number fields, run when the operator leaves a field,
+// and the enabled states of the fields that need a density under kinematic units.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void Tmain_form::SpeedExit(QObject *) {}
+#include "app/platform/controlstate.h"
+#include "app/platform/dialogs.h"
 
-void Tmain_form::TemperatureExit(QObject *) {}
+#include "units/editorstate.h"
+#include "units/fieldenabling.h"
+#include "units/spindles.h"
+#include "units/steprules.h"
+#include "units/unittypes.h"
 
-void Tmain_form::DensityExit(QObject *) {}
+// Messages first, then the reset (which reaches the bound row through the field's change
+// handler), then the set-point tick.
+void Tmain_form::applyVerdict(const FieldVerdict &verdict, Edit *field)
+{
+    for (const QString &message : verdict.messages)
+        m_dialogs.showMessage(message);
+    if (verdict.resetText)
+        field->setText(*verdict.resetText);
+    if (verdict.checkSetPoint)
+        ui->use_temp_setPoint->setChecked(true);
+}
 
-void Tmain_form::EndValExit(QObject *) {}
+EndCondition Tmain_form::panelEndCondition() const
+{
+    return EndCondition(ui->EndType->currentIndex());
+}
 
-void Tmain_form::EndToleranceExit(QObject *) {}
+QcType Tmain_form::panelQcType() const
+{
+    return QcType(ui->QCType->currentIndex());
+}
 
-void Tmain_form::QCLowExit(QObject *) {}
+void Tmain_form::SpeedExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    SpeedContext context;
+    context.model = ui->RadioButton2->isChecked() ? InstrumentModel::RH40 : InstrumentModel::RH20;
+    context.unit = viscositySpeedUnit() == 1 ? SpeedUnit::PerSecond : SpeedUnit::Rpm;
+    const int spindle = ui->Spindle_CmbBx->currentIndex() + 1;
+    if (spindle >= 1 && spindle <= num_spdls)
+        context.spindleSrc = SpindleData[spindle].srsrc;
+    applyVerdict(speedRule(ui->Speed->text(), context), ui->Speed);
+}
 
-void Tmain_form::QCHighExit(QObject *) {}
+void Tmain_form::TemperatureExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    TemperatureContext context;
+    context.temperatureUnit = UnitTypes[6].Curr;
+    applyVerdict(temperatureRule(ui->Temperature->text(), context), ui->Temperature);
+}
 
-void Tmain_form::updateViscosityFieldStates(bool) {}
+void Tmain_form::DensityExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    DensityContext context;
+    context.densityUnit = UnitTypes[8].Curr;
+    applyVerdict(densityRule(ui->Density->text(), context), ui->Density);
+}
+
+void Tmain_form::EndValExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    EndValueContext context;
+    context.endCondition = panelEndCondition();
+    context.operation = EndOperation(ui->cbx_Operation->currentIndex());
+    context.viscosityUnit = UnitTypes[1].Curr;
+    context.temperatureUnit = UnitTypes[6].Curr;
+    context.densityText = ui->Density->text();
+    context.densityUnit = UnitTypes[8].Curr;
+    applyVerdict(endValueRule(ui->EndVal->text(), context), ui->EndVal);
+}
+
+void Tmain_form::EndToleranceExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    EndToleranceContext context;
+    context.endCondition = panelEndCondition();
+    context.viscosityUnit = UnitTypes[1].Curr;
+    context.temperatureUnit = UnitTypes[6].Curr;
+    context.densityText = ui->Density->text();
+    context.densityUnit = UnitTypes[8].Curr;
+    applyVerdict(endToleranceRule(ui->EndTolerance->text(), context), ui->EndTolerance);
+}
+
+QcLimitContext Tmain_form::qcLimitContext() const
+{
+    QcLimitContext context;
+    context.qcType = panelQcType();
+    context.viscosityUnit = UnitTypes[1].Curr;
+    context.stressUnit = UnitTypes[4].Curr;
+    context.temperatureUnit = UnitTypes[6].Curr;
+    context.densityText = ui->Density->text();
+    context.densityUnit = UnitTypes[8].Curr;
+    return context;
+}
+
+void Tmain_form::QCLowExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    applyVerdict(qcLowRule(ui->QCLow->text(), ui->QCHigh->text(), qcLimitContext()), ui->QCLow);
+}
+
+void Tmain_form::QCHighExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    applyVerdict(qcHighRule(ui->QCHigh->text(), qcLimitContext()), ui->QCHigh);
+}
+
+// The end value and the QC limits are open by the end condition, the QC type, the
+// viscosity unit and the step's density. The viscosity unit handler also announces each
+// group closed for want of a density.
+void Tmain_form::updateViscosityFieldStates(bool announce)
+{
+    FieldEnablingContext context;
+    context.endCondition = panelEndCondition();
+    context.qcType = panelQcType();
+    context.viscosityUnit = UnitTypes[1].Curr;
+    context.densityText = ui->Density->text();
+    context.densityUnit = UnitTypes[8].Curr;
+    const FieldEnabling enabling = fieldEnabling(context);
+    setControlEnabled(ui->EndVal, enabling.endVal);
+    setControlEnabled(ui->QCLow, enabling.qcLow);
+    setControlEnabled(ui->QCHigh, enabling.qcHigh);
+    if (announce) {
+        for (const QString &message : enabling.densityMessages)
+            m_dialogs.showMessage(message);
+    }
+}

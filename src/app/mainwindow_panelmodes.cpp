@@ -128,6 +128,7 @@ void Tmain_form::EndTypeItemSelected(QObject *Sender, int itemindex)
         ui->cbx_Operation->setItemHidden(item, item >= offered);
     ui->cbx_Operation->setCurrentIndex(0);
     cbx_OperationItemSelected(ui->cbx_Operation, 0);
+    updateViscosityFieldStates(false);
 }
 
 void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
@@ -225,6 +226,7 @@ void Tmain_form::QCTypeItemSelected(QObject *Sender, int itemindex)
     else
         clearAndHide({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
                       ui->MM_limitHigh, ui->SS_limitHigh});
+    updateViscosityFieldStates(false);
 }
 
 void Tmain_form::PostAvr_CmbBxItemSelected(QObject *Sender, int itemindex)

@@ -196,6 +196,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
     errors.attempt([&] { ui->CheckBox1->setChecked(cell(StepCol::CalcAvrg) == "1"); });
 
     updateStepButtons();
+    updateViscosityFieldStates(false);
     errors.reportFirst();
 }
 
@@ -236,6 +237,7 @@ void Tmain_form::DensityChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
     writeBack(StepCol::Density, ui->Density->text());
+    updateViscosityFieldStates(false);
 }
 
 void Tmain_form::EndValChange(QObject *Sender)

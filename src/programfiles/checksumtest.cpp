@@ -2,7 +2,7 @@
 
 #include "programfiles/codepage.h"
 #include "programfiles/crc.h"
-#include "programfiles/freetext.h"
+#include "units/trimtext.h"
 #include "programfiles/programfilesize.h"
 #include "units/numberconversion.h"
 

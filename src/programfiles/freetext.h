@@ -1,11 +1,10 @@
 #pragma once
 
+#include "units/trimtext.h"
+
 #include <QString>
 
 // Free texts (instructions, results folder) stand in a program file as one key's value.
-
-// The text with blanks and control characters (up to U+0020) removed at both ends.
-QString trimmedOfControls(const QString &text);
 
 // The text on one line: every LF, then every CR, becomes one blank, so a CR LF line break
 // becomes two blanks.

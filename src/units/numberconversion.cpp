@@ -36,9 +36,8 @@ QString quoted(const QString &text)
 const long double doubleOverflowThreshold = std::ldexp(2.0L - std::ldexp(1.0L, -53), 1023);
 
 // Checks the shape of a real and returns it in plain ASCII with a period.
-std::string asciiReal(const QString &text)
+std::string asciiReal(const QString &text, QChar separator)
 {
-    const QChar separator = decimalSeparator();
     std::string ascii;
     int i = 0;
     const int n = text.size();
@@ -75,7 +74,12 @@ std::string asciiReal(const QString &text)
 
 long double textToReal(const QString &text)
 {
-    const std::string ascii = asciiReal(text);
+    return textToReal(text, decimalSeparator());
+}
+
+long double textToReal(const QString &text, QChar separator)
+{
+    const std::string ascii = asciiReal(text, separator);
     // from_chars takes no leading '+'.
     const char *first = ascii.data() + (ascii.front() == '+' ? 1 : 0);
     const char *last = ascii.data() + ascii.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +12,8 @@
 // separator; at least one digit before or after the separator. Values beyond the
 // range of a 64-bit real are refused.
 long double textToReal(const QString &text);
+// The same with the given decimal separator instead of the locale's.
+long double textToReal(const QString &text, QChar separator);
 
 // [sign] decimal digits within the 32-bit signed range.
 qint32 textToInteger(const QString &text);

@@ -89,3 +89,13 @@ QString fixedText(long double value, int decimals, int minExponentDigits, QChar 
         return exponentText(number, minExponentDigits, separator);
     return plainText(number, decimals, separator);
 }
+
+QString plainFixedText(long double value, int decimals, QChar separator)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    decimals = qMax(decimals, 0);
+    DecimalDigits number = exactDecimalDigits(value);
+    roundHalfAwayFromZero(number, -decimals);
+    return plainText(number, decimals, separator);
+}

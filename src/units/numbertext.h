@@ -20,3 +20,8 @@ QString generalNumberText(long double value, QChar separator = decimalSeparator(
 // exponent form with at least minExponentDigits digits of power ("1E06", "1.2346E05").
 QString fixedText(long double value, int decimals, int minExponentDigits,
                   QChar separator = decimalSeparator());
+
+// Plain fixed text with exactly `decimals` decimals, as a "%0.2f" format writes it but
+// rounded half away from zero and with the given separator: never an exponent, no
+// thousands separator ("10000000000.00", "-148.0", "0.00").
+QString plainFixedText(long double value, int decimals, QChar separator = decimalSeparator());

@@ -42,17 +42,17 @@ FieldVerdict yieldSpeedRule(YieldSpeed speed, const QString &text)
 {
     const SpeedLimits limits = speedLimits(speed);
     if (!StrIsReal(text))
-        return FieldVerdict::reset(limits.notANumberMessage, zeroDecimalText());
+        return FieldVerdict::refuse(limits.notANumberMessage, zeroDecimalText());
     const long double value = textToReal(text);
     if (value < 0 || value > limits.highest)
-        return FieldVerdict::reset(limits.rangeMessage, zeroDecimalText());
+        return FieldVerdict::refuse(limits.rangeMessage, zeroDecimalText());
     return FieldVerdict::accept();
 }
 
 FieldVerdict yieldTemperatureRule(const QString &text, TConvType temperatureUnit)
 {
     if (text.isEmpty())
-        return FieldVerdict::reset(QString(), zeroDecimalText());
+        return FieldVerdict::resetSilently(zeroDecimalText());
     if (text == QLatin1String("-"))
         return FieldVerdict::accept();
     const double celsius = Convert(double(textToReal(text)), temperatureUnit, tu_C);
@@ -62,7 +62,7 @@ FieldVerdict yieldTemperatureRule(const QString &text, TConvType temperatureUnit
         temperatureUnit == tu_C
             ? QStringLiteral("Temperature limit is between -100\u00B0C and +300 \u00B0C.")
             : QStringLiteral("Temperature limit is between -148\u00B0F and +572 \u00B0F.");
-    return FieldVerdict::reset(message, generalNumberText(Convert(0, tu_C, temperatureUnit)));
+    return FieldVerdict::refuse(message, generalNumberText(Convert(0, tu_C, temperatureUnit)));
 }
 
 FieldVerdict torqueReductionRule(const QString &text)
@@ -72,7 +72,7 @@ FieldVerdict torqueReductionRule(const QString &text)
     const long double value = textToReal(text);
     if (value >= -10 && value <= 999)
         return FieldVerdict::accept();
-    return FieldVerdict::reset(QStringLiteral("Torque Reduction should be between -10% and 999%"),
+    return FieldVerdict::refuse(QStringLiteral("Torque Reduction should be between -10% and 999%"),
                                zeroDecimalText());
 }
 

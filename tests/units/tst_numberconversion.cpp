@@ -36,6 +36,19 @@ private slots:
         QCOMPARE(double(textToReal(text)), expected);
     }
 
+    // The separator given wins over the locale's.
+    void realWithItsOwnSeparator()
+    {
+        setDecimalSeparator(QLatin1Char('.'));
+        QCOMPARE(double(textToReal(QStringLiteral("12,5"), QLatin1Char(','))), 12.5);
+        QVERIFY_THROWS_EXCEPTION(ConversionError,
+                                 textToReal(QStringLiteral("12.5"), QLatin1Char(',')));
+        setDecimalSeparator(QLatin1Char(','));
+        QCOMPARE(double(textToReal(QStringLiteral("12.5"), QLatin1Char('.'))), 12.5);
+        QVERIFY_THROWS_EXCEPTION(ConversionError,
+                                 textToReal(QStringLiteral("12,5"), QLatin1Char('.')));
+    }
+
     void realIsCorrectlyRoundedInExtendedPrecision()
     {
         setDecimalSeparator(QLatin1Char('.'));

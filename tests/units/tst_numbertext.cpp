@@ -121,6 +121,45 @@ private slots:
         QCOMPARE(fixedText(value, decimals, minExponentDigits), withSeparator(expected, separator));
     }
 
+    // "%0.1f" and "%0.2f" in messages: never an exponent, whatever the size.
+    void plainFixed_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<long double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, long double value, int decimals,
+                            const char *expected) {
+            addRowUnderBothSeparators(name, [&](QTestData &data) {
+                data << value << decimals << QString::fromLatin1(expected);
+            });
+        };
+        row("zero", 0, 2, "0.00");
+        row("negative zero", -0.0L, 1, "0.0");
+        row("whole", 300, 1, "300.0");
+        row("negative", -148, 1, "-148.0");
+        row("1e10 without exponent", 1e10, 2, "10000000000.00");
+        row("1e20 without exponent", 1e20L, 2, "100000000000000000000.00");
+        row("rounded", 8333333333.333333, 2, "8333333333.33");
+        row("rounded up", 416666666.6666667, 2, "416666666.67");
+        row("half away from zero", 0.125, 2, "0.13");
+        row("negative half away from zero", -0.125, 2, "-0.13");
+        row("rounds to zero", -0.004, 2, "0.00");
+        row("carry", 9.96, 1, "10.0");
+        row("tiny", 1e-10, 2, "0.00");
+        row("no decimals", 2.5, 0, "3");
+    }
+    void plainFixed()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(long double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        QCOMPARE(plainFixedText(value, decimals, separator), withSeparator(expected, separator));
+        setDecimalSeparator(separator);
+        QCOMPARE(plainFixedText(value, decimals), withSeparator(expected, separator));
+    }
+
     void notFinite_data()
     {
         QTest::addColumn<long double>("value");
@@ -135,6 +174,7 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(generalNumberText(value), expected);
         QCOMPARE(fixedText(value, 2, 2), expected);
+        QCOMPARE(plainFixedText(value, 2), expected);
     }
 };
 

@@ -11,9 +11,10 @@ namespace {
 // A verdict on one line: "accepted", or the message (if any) and the reset text.
 QString described(const FieldVerdict &verdict)
 {
-    if (verdict.accepted)
+    if (verdict.accepted())
         return QStringLiteral("accepted");
-    return QStringLiteral("[%1] -> %2").arg(verdict.message, verdict.resetText);
+    return QStringLiteral("[%1] -> %2")
+        .arg(verdict.messages.join(u'|'), verdict.resetText.value_or(QStringLiteral("(kept)")));
 }
 
 QString described(const DurationVerdict &verdict)
