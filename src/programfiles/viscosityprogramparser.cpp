@@ -1,0 +1,312 @@
+#include "programfiles/viscosityprogramparser.h"
+
+#include "programfiles/inireader.h"
+#include "programfiles/viscositycodes.h"
+#include "programfiles/viscosityprogramtext.h"
+#include "units/bittext.h"
+#include "units/conversionerror.h"
+#include "units/conversionregistry.h"
+#include "units/mathlib.h"
+#include "units/numbertext.h"
+#include "units/realnarrowing.h"
+#include "units/spindles.h"
+#include "units/strnglib.h"
+#include "units/unitconversions.h"
+#include "units/viscosityconversion.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString General = QStringLiteral("GENERAL");
+
+// Thrown inside the parser and turned into the refusal at its edge.
+struct Refusal
+{
+    QString message;
+};
+
+[[noreturn]] void refuse(const QString &section, const QString &key, const QString &reason)
+{
+    throw Refusal{reason + QStringLiteral("\nKey \"%1\" in section [%2].").arg(key, section)};
+}
+
+class SectionReader
+{
+public:
+    SectionReader(const IniReader &ini, QString section) : m_ini(ini), m_section(std::move(section))
+    {}
+
+    const QString &name() const { return m_section; }
+
+    QString text(const char *key, const QString &defaultValue = QString()) const
+    {
+        return m_ini.readString(m_section, QLatin1String(key), defaultValue);
+    }
+
+    // Runs a conversion of the key's value; a refused one names the key.
+    template <typename Compute> auto guarded(const char *key, Compute compute) const
+    {
+        try {
+            return compute();
+        } catch (const ConversionError &error) {
+            fail(key, error.message());
+        }
+    }
+
+    [[noreturn]] void fail(const char *key, const QString &reason) const
+    {
+        refuse(m_section, QLatin1String(key), reason);
+    }
+
+    // A whole-number key that is no whole number takes its default, as stored files
+    // have always been read.
+    qint32 whole(const char *key, qint32 defaultValue) const
+    {
+        return m_ini.readInteger(m_section, QLatin1String(key), defaultValue);
+    }
+
+    // A number read from text must be one: the key is named otherwise.
+    long double real(const char *key) const
+    {
+        return guarded(key, [&] { return StrToReal(text(key, QStringLiteral("0"))); });
+    }
+
+    // A list position: the stored value less offset, within the list.
+    int position(const char *key, qint32 defaultValue, int offset, int count) const
+    {
+        const qint64 stored = whole(key, defaultValue);
+        const qint64 item = stored - offset;
+        if (item < 0 || item >= count)
+            fail(key, QStringLiteral("The value %1 is outside its list.").arg(stored));
+        return int(item);
+    }
+
+private:
+    const IniReader &m_ini;
+    const QString m_section;
+};
+
+// The entry of a stored spindle code: one whose name matches the stored name where
+// a code stands for several families, else the first; entry 1 when none has the code.
+int spindlePosition(qint32 code, const QString &name)
+{
+    int first = -1;
+    for (int k = 1; k <= num_spdls; ++k) {
+        if (SpindleData[k].srcode != code)
+            continue;
+        if (SpindleData[k].srname.compare(name, Qt::CaseInsensitive) == 0)
+            return k - 1;
+        if (first < 0)
+            first = k - 1;
+    }
+    return std::max(first, 0);
+}
+
+// Character i is the flag of step i + 1.
+QString averagingFlags(qint32 bitfield, int steps)
+{
+    const qint32 lowBits = steps >= 31 ? bitfield & 0x7FFFFFFF : bitfield & ((1 << steps) - 1);
+    QString flags = IntToBin(lowBits, steps);
+    std::reverse(flags.begin(), flags.end());
+    return flags;
+}
+
+class StepReader
+{
+public:
+    StepReader(const SectionReader &section, const ViscosityDisplayUnits &units, int speedUnit,
+               double shearRatePerRpm, bool oldFile)
+        : m_section(section), m_units(units), m_speedUnit(speedUnit),
+          m_shearRatePerRpm(shearRatePerRpm), m_oldFile(oldFile)
+    {}
+
+    ViscosityStepRow read(QChar averagingFlag)
+    {
+        using namespace ViscosityLists;
+        ViscosityStepRow row;
+        row.speed = shown("Speed", 2, [&] {
+            long double rpm = m_section.real("Speed") / 100;
+            return m_speedUnit == 1 ? rpm * m_shearRatePerRpm : rpm;
+        });
+        row.temperature = temperatureText();
+        row.dataCol = m_section.position("DataCol", 4, 0, dataColCount);
+        row.intTime = m_section.guarded("IntTime", [&] {
+            return QString::number(RoundToInt(double(m_section.real("IntTime"))));
+        });
+        row.collectPointAtEnd = m_section.whole("CollectPointAtEnd", 0) == 0 ? QStringLiteral("0")
+                                                                             : QStringLiteral("1");
+        row.avgTime = QString::number(m_section.whole("AvgTime", 0));
+        // Old files kept the averaging time of this mode in the interval time.
+        if (m_oldFile && row.dataCol == 1) {
+            row.avgTime = row.intTime;
+            row.intTime = QStringLiteral("0");
+        }
+        m_density = m_section.real("Density");
+        row.density = shown("Density", 2,
+                            [&] { return Convert(double(m_density), dnu_gpcm3, m_units.density); });
+
+        const EndTypeItems end = endTypeItems(m_section.whole("EndType", 0));
+        row.endType = end.endType;
+        row.endOp = end.endOp;
+        row.endVal = endValueText("EndVal", end.endType, false);
+        row.endTolerance = endValueText("EndTolerance", end.endType, true);
+        row.maxDrop = endValueText("DropFromMax", end.endType, true);
+        row.stablePeriod = QString::number(m_section.whole("StablePeriod", 0));
+
+        const qint32 qcCode = m_section.whole("QCType", 0);
+        row.qcType = qcTypeItem(qcCode);
+        if (!isWithinQcList(row.qcType))
+            m_section.fail("QCType",
+                           QStringLiteral("The value %1 is outside its list.").arg(qcCode));
+        row.qcLow = qcLimitText("QCLow", row.qcType);
+        row.qcHigh = qcLimitText("QCHigh", row.qcType);
+        row.calcAvrg = QString(averagingFlag);
+        return row;
+    }
+
+private:
+    static bool isWithinQcList(int item) { return item >= 0 && item < ViscosityLists::qcTypeCount; }
+
+    // The value in fixed text; one that has no finite value names the key.
+    template <typename Compute> QString shown(const char *key, int decimals, Compute compute) const
+    {
+        return m_section.guarded(key, [&] {
+            const long double value = compute();
+            requireFinite(value);
+            return fixedText(value, decimals, 2, m_units.decimalSeparator);
+        });
+    }
+
+    QString temperatureText() const
+    {
+        const long double celsius = m_section.real("Temperature") / 100;
+        if (celsius <= -200)
+            return QStringLiteral("---");
+        return shown("Temperature", 1,
+                     [&] { return Convert(double(celsius), tu_C, m_units.temperature); });
+    }
+
+    double fromCentipoise(const char *key, long double value) const
+    {
+        if (isKinematicViscosityUnit(m_units.viscosity) && !(m_density > 0))
+            m_section.fail("Density", densityNeededMessage(m_units.viscosity));
+        return m_section.guarded(key, [&] {
+            return convertviscunit(vu_cP, m_units.viscosity, double(value), double(m_density));
+        });
+    }
+
+    // The tolerance and the drop from maximum are stored in base units too, a
+    // temperature as a difference.
+    QString endValueText(const char *key, int endType, bool difference) const
+    {
+        const long double value = m_section.real(key);
+        return shown(key, 2, [&]() -> long double {
+            if (endType == ViscosityLists::endTypeViscosity)
+                return fromCentipoise(key, value);
+            if (endType != ViscosityLists::endTypeTemperature)
+                return value;
+            const double absolute = Convert(double(value), tu_C, m_units.temperature);
+            return difference ? absolute - Convert(0.0, tu_C, m_units.temperature) : absolute;
+        });
+    }
+
+    QString qcLimitText(const char *key, int qcType) const
+    {
+        const long double value = m_section.real(key);
+        return shown(key, 2, [&]() -> long double {
+            switch (qcType) {
+            case ViscosityLists::qcShearStress:
+                return Convert(double(value), ssu_Dpcm2, m_units.stress);
+            case ViscosityLists::qcTemperature:
+                return Convert(double(value), tu_C, m_units.temperature);
+            case ViscosityLists::qcViscosity:
+                return fromCentipoise(key, value);
+            default:
+                return value;
+            }
+        });
+    }
+
+    const SectionReader &m_section;
+    const ViscosityDisplayUnits &m_units;
+    const int m_speedUnit;
+    const double m_shearRatePerRpm;
+    const bool m_oldFile;
+    long double m_density = 0; // g/cm3, as stored
+};
+
+ViscosityParseResult::Accepted parse(const QString &verifiedText,
+                                     const ViscosityDisplayUnits &units)
+{
+    using namespace ViscosityLists;
+    const IniReader ini(verifiedText);
+    const SectionReader general(ini, General);
+    ViscosityParseResult::Accepted result;
+    ViscosityProgram &program = result.program;
+
+    result.fileRevision = general.whole("FileRevision", 0);
+    const qint32 spindleCode = general.guarded(
+        "Spindle", [&] { return StrToWhole(general.text("Spindle", QStringLiteral("0"))); });
+    program.spindle = spindlePosition(spindleCode, general.text("SpindleName"));
+    const double shearRatePerRpm = SpindleData[program.spindle + 1].srsrc;
+    int speedUnit = units.speedUnit;
+    if (speedUnit == 1 && shearRatePerRpm == 0) {
+        speedUnit = 0;
+        result.speedUnitSwitchedToRpm = true;
+    }
+
+    const qint32 steps = general.whole("Steps", 1);
+    if (steps < 0 || steps > maxSteps)
+        general.fail("Steps",
+                     QStringLiteral("The value %1 is outside 0 to %2.").arg(steps).arg(maxSteps));
+    program.resultsScreen = general.position("ResultsScreen", 0, 0, resultsScreenCount);
+    program.useResultsPath = general.whole("UseResultsPath", 0) == 1;
+    program.resultsPath = general.text("ResultsPath");
+    program.xAxis = general.position("XAxis", 1, 1, axisCount);
+    program.yAxis = general.position("YAxis", 1, 1, axisCount);
+    program.mathModel = general.position("MathModel", 6, 0, mathModelCount);
+    program.testAveraging = general.position("TestAveraging", 0, 0, testAveragingCount);
+    program.instructions = general.text("Instructions");
+    const QString flags = averagingFlags(general.whole("TestAveragingBitfield", 0), steps);
+
+    for (int i = 1; i <= steps; ++i) {
+        const SectionReader section(ini, QStringLiteral("STEP %1").arg(i));
+        StepReader reader(section, units, speedUnit, shearRatePerRpm, result.fileRevision == 0);
+        program.steps.append(reader.read(flags.at(i - 1)));
+    }
+    return result;
+}
+
+} // namespace
+
+ViscosityParseResult ViscosityParseResult::accepted(Accepted accepted)
+{
+    ViscosityParseResult result;
+    result.m_accepted = true;
+    result.m_value = std::move(accepted);
+    return result;
+}
+
+ViscosityParseResult ViscosityParseResult::refused(QString message)
+{
+    ViscosityParseResult result;
+    result.m_message = std::move(message);
+    return result;
+}
+
+ViscosityParseResult parseViscosityProgram(const QString &verifiedText,
+                                           const ViscosityDisplayUnits &units)
+{
+    try {
+        return ViscosityParseResult::accepted(parse(verifiedText, units));
+    } catch (const Refusal &refusal) {
+        return ViscosityParseResult::refused(refusal.message);
+    }
+}
+
+QString speedUnitSwitchedMessage()
+{
+    return QStringLiteral("Current speed units(1/S) could not be used with loaded data.") +
+           QLatin1Char('\r') + QStringLiteral("Switching speed units to RPM");
+}

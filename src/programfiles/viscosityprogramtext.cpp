@@ -1,0 +1,403 @@
+#include "programfiles/viscosityprogramtext.h"
+
+#include "programfiles/framing.h"
+#include "programfiles/viscositycodes.h"
+#include "units/bittext.h"
+#include "units/conversionerror.h"
+#include "units/conversionregistry.h"
+#include "units/decimalseparator.h"
+#include "units/numberconversion.h"
+#include "units/numbertext.h"
+#include "units/spindles.h"
+#include "units/stepformats.h"
+#include "units/unitconversions.h"
+#include "units/viscosityconversion.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Thrown inside the builder and turned into the result at its edge.
+struct Stop
+{
+    ViscosityTextStop kind;
+    QString message;
+    int step;
+};
+
+QString location(int step, const QString &key)
+{
+    if (step > 0)
+        return QStringLiteral("Step %1, key \"%2\".").arg(step).arg(key);
+    return QStringLiteral("Key \"%1\".").arg(key);
+}
+
+[[noreturn]] void stopAt(int step, const QString &key)
+{
+    throw Stop{ViscosityTextStop::Error,
+               errorSavingTestMessage() + QLatin1Char('\n') + location(step, key), step};
+}
+
+bool isWithin(int position, int count)
+{
+    return position >= 0 && position < count;
+}
+
+void requirePosition(int position, int count, int step, const QString &key)
+{
+    if (!isWithin(position, count))
+        stopAt(step, key);
+}
+
+// Blanks and control characters dropped at both ends, as the instrument's own tools do.
+QString trimmedText(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 0x20)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 0x20)
+        --last;
+    return text.mid(first, last - first);
+}
+
+// A free text on one line. "CRC=" would end the program text for a loader that takes
+// the first one, so it is refused like a character the file cannot carry.
+QString freeText(const QString &text, const QString &key)
+{
+    QString line = trimmedText(text);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    QString reason;
+    if (line.contains(QLatin1String("CRC=")))
+        reason = QStringLiteral("The text \"CRC=\" cannot be written to a program file.");
+    else if (const FramingResult framing = frameProgramText(line); !framing.isFramed())
+        reason = framing.error();
+    if (!reason.isEmpty())
+        throw Stop{ViscosityTextStop::Error,
+                   errorSavingTestMessage() + QLatin1Char('\n') + location(0, key) +
+                       QLatin1Char(' ') + reason,
+                   0};
+    return line;
+}
+
+// The number in a cell written with the page's decimal separator.
+std::optional<long double> cellNumber(const QString &text, QChar separator)
+{
+    const QChar readerSeparator = decimalSeparator();
+    QString readable = text;
+    if (separator != readerSeparator) {
+        if (text.contains(readerSeparator))
+            return std::nullopt;
+        readable.replace(separator, readerSeparator);
+    }
+    try {
+        return textToReal(readable);
+    } catch (const ConversionError &) {
+        return std::nullopt;
+    }
+}
+
+bool isWholeFromZero(const QString &text)
+{
+    try {
+        return textToInteger(text) >= 0;
+    } catch (const ConversionError &) {
+        return false;
+    }
+}
+
+QString numberText(long double value)
+{
+    return generalNumberText(value, QLatin1Char('.'));
+}
+
+// The value as its general number text reads back: the file's scaled values pass
+// through that text before they are multiplied.
+long double readBack(long double value)
+{
+    return textToReal(generalNumberText(value, decimalSeparator()));
+}
+
+// A temperature difference carries no offset: 3.6 °F of tolerance is 2 °C.
+double temperatureDifference(double value, TConvType from, TConvType to)
+{
+    return Convert(value, from, to) - Convert(0.0, from, to);
+}
+
+class StepText
+{
+public:
+    StepText(const ViscosityStepRow &row, int step, const ViscosityDisplayUnits &units,
+             double shearRatePerRpm)
+        : m_row(row), m_step(step), m_units(units), m_shearRatePerRpm(shearRatePerRpm)
+    {}
+
+    QString build()
+    {
+        using namespace ViscosityLists;
+        QString text = QString::asprintf(StepArr[0], qUtf8Printable(QString::number(m_step)));
+        text += QLatin1Char('\n');
+        line(text, 1, keyed("Speed", [&] { return speedText(); }));
+        line(text, 2, keyed("Temperature", [&] { return temperatureText(); }));
+        requirePosition(m_row.dataCol, dataColCount, m_step, QStringLiteral("DataCol"));
+        line(text, 3, m_row.dataCol);
+        line(text, 4, wholeCell(m_row.intTime, "IntTime"));
+        line(text, 5, m_row.collectPointAtEnd);
+        line(text, 6, wholeCell(m_row.avgTime, "AvgTime"));
+        line(text, 7, keyed("Density", [&] {
+                 return numberText(Convert(double(number(trimmedText(m_row.density), "Density")),
+                                           m_units.density, dnu_gpcm3));
+             }));
+        requirePosition(m_row.endType, endTypeCount, m_step, QStringLiteral("EndType"));
+        if (m_row.endType >= 3)
+            requirePosition(m_row.endOp, endOpCount, m_step, QStringLiteral("EndOp"));
+        line(text, 8, endTypeCode(m_row.endType, m_row.endOp));
+        line(text, 9, keyed("EndVal", [&] { return endValueText(); }));
+        line(text, 10, keyed("EndTolerance", [&] {
+                 return endMarginText(m_row.endTolerance, "EndTolerance");
+             }));
+        line(text, 11,
+             keyed("DropFromMax", [&] { return endMarginText(m_row.maxDrop, "DropFromMax"); }));
+        line(text, 12, wholeCell(m_row.stablePeriod, "StablePeriod"));
+        requirePosition(m_row.qcType, qcTypeCount, m_step, QStringLiteral("QCType"));
+        line(text, 13, qcTypeCode(m_row.qcType));
+        if (m_row.qcType != qcNone) {
+            line(text, 14, keyed("QCLow", [&] { return qcLimitText(m_row.qcLow, "QCLow"); }));
+            requireLimitsInOrder();
+            line(text, 15, keyed("QCHigh", [&] { return qcLimitText(m_row.qcHigh, "QCHigh"); }));
+        }
+        return text;
+    }
+
+private:
+    static void line(QString &text, int format, const QString &value)
+    {
+        text += QString::asprintf(StepArr[format], qUtf8Printable(value));
+        text += QLatin1Char('\n');
+    }
+    static void line(QString &text, int format, qint32 value)
+    {
+        text += QString::asprintf(StepArr[format], int(value));
+        text += QLatin1Char('\n');
+    }
+
+    // Runs the value's computation; a refused conversion stops the save at this key.
+    template <typename Compute> QString keyed(const char *key, Compute compute)
+    {
+        try {
+            return compute();
+        } catch (const ConversionError &) {
+            stopAt(m_step, QLatin1String(key));
+        }
+    }
+
+    long double number(const QString &cell, const char *key) const
+    {
+        const std::optional<long double> value = cellNumber(cell, m_units.decimalSeparator);
+        if (!value)
+            stopAt(m_step, QLatin1String(key));
+        return *value;
+    }
+
+    // A cell written as it stands must read back as a whole number.
+    QString wholeCell(const QString &cell, const char *key) const
+    {
+        if (!isWholeFromZero(cell))
+            stopAt(m_step, QLatin1String(key));
+        return cell;
+    }
+
+    QString withPeriod(const QString &cell) const
+    {
+        QString text = cell;
+        return text.replace(m_units.decimalSeparator, QLatin1Char('.'));
+    }
+
+    QString speedText() const
+    {
+        long double rpm = number(trimmedText(m_row.speed), "Speed");
+        if (m_units.speedUnit == 1) {
+            if (m_shearRatePerRpm == 0)
+                stopAt(m_step, QStringLiteral("Speed"));
+            rpm /= m_shearRatePerRpm;
+        }
+        return numberText(readBack(rpm) * 100);
+    }
+
+    QString temperatureText() const
+    {
+        const QString cell = trimmedText(m_row.temperature);
+        long double celsius = -200;
+        if (cell != QLatin1String("---"))
+            celsius = Convert(double(number(cell, "Temperature")), m_units.temperature, tu_C);
+        return numberText(readBack(celsius) * 100);
+    }
+
+    // The row's density in g/cm3, which a kinematic viscosity needs above 0.
+    double viscosityDensity() const
+    {
+        const double density = Convert(double(number(trimmedText(m_row.density), "Density")),
+                                       m_units.density, dnu_gpcm3);
+        if (isKinematicViscosityUnit(m_units.viscosity) && !(density > 0))
+            throw Stop{ViscosityTextStop::Error,
+                       densityNeededMessage(m_units.viscosity) + QLatin1Char('\n') +
+                           location(m_step, QStringLiteral("Density")),
+                       m_step};
+        return density;
+    }
+
+    double toCentipoise(long double value) const
+    {
+        return convertviscunit(m_units.viscosity, vu_cP, double(value), viscosityDensity());
+    }
+
+    QString endValueText() const
+    {
+        const long double value = number(m_row.endVal, "EndVal");
+        if (m_row.endType == ViscosityLists::endTypeViscosity)
+            return numberText(toCentipoise(value));
+        if (m_row.endType == ViscosityLists::endTypeTemperature)
+            return numberText(Convert(double(value), m_units.temperature, tu_C));
+        return withPeriod(m_row.endVal);
+    }
+
+    // Tolerance and drop from maximum, in base units; as the cell reads when the base
+    // unit is shown.
+    QString endMarginText(const QString &cell, const char *key) const
+    {
+        const long double value = number(cell, key);
+        if (m_row.endType == ViscosityLists::endTypeViscosity && m_units.viscosity != vu_cP)
+            return numberText(toCentipoise(value));
+        if (m_row.endType == ViscosityLists::endTypeTemperature && m_units.temperature != tu_C)
+            return numberText(temperatureDifference(double(value), m_units.temperature, tu_C));
+        return withPeriod(cell);
+    }
+
+    QString qcLimitText(const QString &cell, const char *key) const
+    {
+        const QString trimmed = trimmedText(cell);
+        const long double value = number(trimmed, key);
+        switch (m_row.qcType) {
+        case ViscosityLists::qcShearStress:
+            return numberText(Convert(double(value), m_units.stress, ssu_Dpcm2));
+        case ViscosityLists::qcTemperature:
+            return numberText(Convert(double(value), m_units.temperature, tu_C));
+        case ViscosityLists::qcViscosity:
+            return numberText(toCentipoise(value));
+        default:
+            return withPeriod(trimmed);
+        }
+    }
+
+    void requireLimitsInOrder() const
+    {
+        const long double high = number(trimmedText(m_row.qcHigh), "QCHigh");
+        const long double low = number(trimmedText(m_row.qcLow), "QCLow");
+        if (!(high > low))
+            throw Stop{
+                ViscosityTextStop::QcHighNotAboveLow,
+                QStringLiteral("In step %1 high limit is less or equal to low limit.").arg(m_step),
+                m_step};
+    }
+
+    const ViscosityStepRow &m_row;
+    const int m_step;
+    const ViscosityDisplayUnits &m_units;
+    const double m_shearRatePerRpm;
+};
+
+// Bit k-1 set when step k counts into the test average; an empty cell counts.
+qint32 averagingBitfield(const QVector<ViscosityStepRow> &steps)
+{
+    QString flags;
+    for (const ViscosityStepRow &row : steps)
+        flags += row.calcAvrg == QLatin1String("0") ? QLatin1Char('0') : QLatin1Char('1');
+    std::reverse(flags.begin(), flags.end());
+    return BinToInt(flags);
+}
+
+QString generalText(const ViscosityProgram &program)
+{
+    using namespace ViscosityLists;
+    requirePosition(program.spindle, num_spdls, 0, QStringLiteral("Spindle"));
+    requirePosition(program.resultsScreen, resultsScreenCount, 0, QStringLiteral("ResultsScreen"));
+    requirePosition(program.xAxis, axisCount, 0, QStringLiteral("XAxis"));
+    requirePosition(program.yAxis, axisCount, 0, QStringLiteral("YAxis"));
+    requirePosition(program.mathModel, mathModelCount, 0, QStringLiteral("MathModel"));
+    requirePosition(program.testAveraging, testAveragingCount, 0, QStringLiteral("TestAveraging"));
+    if (program.steps.size() > maxSteps)
+        stopAt(0, QStringLiteral("Steps"));
+
+    const SpindleRec &spindle = SpindleData[program.spindle + 1];
+    const QString instructions = freeText(program.instructions, QStringLiteral("Instructions"));
+    const QString resultsPath = freeText(program.resultsPath, QStringLiteral("ResultsPath"));
+
+    QString text = QStringLiteral("[GENERAL]\n");
+    const auto line = [&text](const char *key, const QString &value) {
+        text += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
+    };
+    line("FileRevision", QStringLiteral(" 1"));
+    line("Spindle", QString::number(spindle.srcode));
+    line("SpindleName", spindle.srname);
+    line("SMC", numberText(spindle.srsmc));
+    line("SRC", numberText(spindle.srsrc));
+    line("YMC", numberText(spindle.srymc));
+    line("Steps", QString::number(program.steps.size()));
+    line("Instructions", instructions);
+    line("ResultsPath", resultsPath);
+    line("UseResultsPath", program.useResultsPath ? QStringLiteral("1") : QStringLiteral("0"));
+    line("ResultsScreen", QString::number(program.resultsScreen));
+    line("XAxis", QString::number(program.xAxis + 1));
+    line("YAxis", QString::number(program.yAxis + 1));
+    line("MathModel", QString::number(program.mathModel));
+    line("TestAveraging", QString::number(program.testAveraging));
+    // The general section's last line has no line break of its own.
+    text += QStringLiteral("TestAveragingBitfield=") +
+            QString::number(averagingBitfield(program.steps));
+    return text;
+}
+
+} // namespace
+
+ViscosityTextResult ViscosityTextResult::built(QString programText)
+{
+    ViscosityTextResult result;
+    result.m_programText = std::move(programText);
+    return result;
+}
+
+ViscosityTextResult ViscosityTextResult::stopped(ViscosityTextStop stop, QString message, int step)
+{
+    ViscosityTextResult result;
+    result.m_stop = stop;
+    result.m_message = std::move(message);
+    result.m_step = step;
+    return result;
+}
+
+QString errorSavingTestMessage()
+{
+    return QStringLiteral("Error Saving Test!");
+}
+
+QString densityNeededMessage(TConvType viscosityUnit)
+{
+    return QStringLiteral("Density have to be greater than 0 in order to use ") +
+           ConvTypeToDescription(viscosityUnit) + QStringLiteral(" units ");
+}
+
+ViscosityTextResult viscosityProgramText(const ViscosityProgram &program,
+                                         const ViscosityDisplayUnits &units)
+{
+    try {
+        QString text = generalText(program);
+        const double shearRatePerRpm = SpindleData[program.spindle + 1].srsrc;
+        for (int i = 0; i < program.steps.size(); ++i)
+            text += StepText(program.steps.at(i), i + 1, units, shearRatePerRpm).build();
+        return ViscosityTextResult::built(std::move(text));
+    } catch (const Stop &stop) {
+        return ViscosityTextResult::stopped(stop.kind, stop.message, stop.step);
+    }
+}
