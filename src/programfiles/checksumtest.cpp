@@ -2,9 +2,9 @@
 
 #include "programfiles/codepage.h"
 #include "programfiles/crc.h"
-#include "units/trimtext.h"
 #include "programfiles/programfilesize.h"
 #include "units/numberconversion.h"
+#include "units/trimtext.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "units/numbertext.h"
 #include "units/realnarrowing.h"
 #include "units/spindles.h"
+#include "units/stepdensity.h"
 #include "units/strnglib.h"
 #include "units/unitconversions.h"
 #include "units/viscosityconversion.h"

@@ -9,6 +9,7 @@
 #include "units/numberconversion.h"
 #include "units/numbertext.h"
 #include "units/spindles.h"
+#include "units/stepdensity.h"
 #include "units/stepformats.h"
 #include "units/unitconversions.h"
 #include "units/viscosityconversion.h"
@@ -380,12 +381,6 @@ ViscosityTextResult ViscosityTextResult::stopped(ViscosityTextStop stop, QString
 QString errorSavingTestMessage()
 {
     return QStringLiteral("Error Saving Test!");
-}
-
-QString densityNeededMessage(TConvType viscosityUnit)
-{
-    return QStringLiteral("Density have to be greater than 0 in order to use ") +
-           ConvTypeToDescription(viscosityUnit) + QStringLiteral(" units ");
 }
 
 ViscosityTextResult viscosityProgramText(const ViscosityProgram &program,

@@ -49,6 +49,3 @@ ViscosityTextResult viscosityProgramText(const ViscosityProgram &program,
 
 // "Error Saving Test!", the message of every stop but the density and QC limit ones.
 QString errorSavingTestMessage();
-
-// The message for a kinematic viscosity unit met with a density not above 0.
-QString densityNeededMessage(TConvType viscosityUnit);
