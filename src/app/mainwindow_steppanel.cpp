@@ -205,6 +205,8 @@ void Tmain_form::updateStepButtons()
     const int steps = ui->STEP_AdvColumnGrid->rowCount() - 1;
     setControlEnabled(ui->InsertStep_Btn, steps >= 2 && steps <= 24);
     setControlEnabled(ui->AddStep_Btn, steps <= 24);
+    // Only a grid emptied by a load has no step to delete.
+    setControlEnabled(ui->DeleteStep_Btn, steps >= 1);
 }
 
 void Tmain_form::TestPanelEditEnter(QObject *Sender)

@@ -23,3 +23,5 @@ void Tmain_form::YieldLimitHighExit(QObject *) {}
 void Tmain_form::usesetpointClick(QObject *) {}
 
 void Tmain_form::RunSpeedKeyPress(QObject *, QChar &) {}
+
+void Tmain_form::LoadYieldTest(const QString &) {}
