@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programfiles/viscosityprogram.h"
+#include "programfiles/viscosityprogramparser.h"
 #include "settings/reginisettings.h"
 #include "settings/settingstarget.h"
 #include "settings/sfpathlist.h"
@@ -143,6 +145,10 @@ public:
     // Empties the viscosity step grid: no step, nothing bound to the panel.
     void emptyStepGrid();
 
+    // Tests one value of a step being saved; a value out of range is shown to the
+    // operator with its row in the panel and its field focused. The save goes on.
+    void presavevalidation(int column, int row, double value);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -217,6 +223,12 @@ private:
 
     // Instrument model and pages (mainwindow_instrument.cpp).
     void showModelFeatures(bool firstModel);
+
+    // Viscosity program files (mainwindow_programfiles.cpp).
+    ViscosityDisplayUnits viscosityDisplayUnits() const;
+    ViscosityProgram gatherViscosityProgram() const;
+    void applyViscosityProgram(const ViscosityParseResult::Accepted &loaded);
+    void checkStepBeforeSave(const ViscosityStepRow &step, int row);
 
     // Display units (mainwindow_units.cpp).
     int viscositySpeedUnit() const;

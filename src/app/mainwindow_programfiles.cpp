@@ -1,16 +1,263 @@
-// Saving and loading program files.
+// Saving the viscosity test as a program file, and loading program files.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "stepgridcolumns.h"
+
+#include "app/platform/dialogs.h"
+
+#include "programfiles/checksumtest.h"
+#include "programfiles/framing.h"
+#include "programfiles/programfilesize.h"
+#include "programfiles/programfilewriter.h"
+#include "programfiles/viscosityprogramparser.h"
+#include "programfiles/viscosityprogramtext.h"
+
+#include "units/conversionerror.h"
+#include "units/decimalseparator.h"
 #include "units/editorstate.h"
+#include "units/filedialoginfo.h"
+#include "units/folders.h"
+#include "units/numberconversion.h"
+#include "units/trimtext.h"
+#include "units/unittypes.h"
 
-void Tmain_form::SaveViscProgram_btnClick(QObject *) {}
+#include <QFile>
+#include <QFileInfo>
 
-void Tmain_form::SaveYldProgram_bttnClick(QObject *) {}
+namespace {
 
-void Tmain_form::LoadProgram_BtnClick(QObject *) {}
+// 25 characters of name and ".vsp".
+constexpr int longestFileName = 29;
 
-void Tmain_form::LoadViscosityTest(const QString &) {}
+constexpr int viscosityFilter = 1;
+constexpr int yieldFilter = 2;
+
+} // namespace
+
+ViscosityDisplayUnits Tmain_form::viscosityDisplayUnits() const
+{
+    ViscosityDisplayUnits units;
+    units.viscosity = UnitTypes[1].Curr;
+    units.stress = UnitTypes[4].Curr;
+    units.temperature = UnitTypes[6].Curr;
+    units.density = UnitTypes[8].Curr;
+    units.speedUnit = viscositySpeedUnit();
+    units.decimalSeparator = decimalSeparator();
+    return units;
+}
+
+ViscosityProgram Tmain_form::gatherViscosityProgram() const
+{
+    const ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    ViscosityProgram program;
+    program.spindle = ui->Spindle_CmbBx->currentIndex();
+    program.instructions = ui->Instruction->text();
+    program.resultsPath = ui->Path_Edit->text();
+    program.useResultsPath = ui->Savetopath_ChckBx->isChecked();
+    program.resultsScreen = ui->Screen_CmbBx->currentIndex();
+    program.xAxis = ui->Xaxis_CmbBx->currentIndex();
+    program.yAxis = ui->Yaxis_CmbBx->currentIndex();
+    program.mathModel = ui->MathMod_CmbBx->currentIndex();
+    program.testAveraging = ui->PostAvr_CmbBx->currentIndex();
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        const auto cell = [&](int column) { return grid->cellText(column, row); };
+        ViscosityStepRow step;
+        step.speed = cell(StepCol::SPEED);
+        step.temperature = cell(StepCol::Temperature);
+        step.dataCol = grid->comboIndex(StepCol::DataCol, row);
+        step.intTime = cell(StepCol::IntTime);
+        step.collectPointAtEnd = cell(StepCol::CollectPointAtEnd);
+        step.avgTime = cell(StepCol::AvgTime);
+        step.density = cell(StepCol::Density);
+        step.endType = grid->comboIndex(StepCol::EndType, row);
+        step.endOp = grid->comboIndex(StepCol::EndOp, row);
+        step.endVal = cell(StepCol::EndVal);
+        step.endTolerance = cell(StepCol::EndTolerance);
+        step.maxDrop = cell(StepCol::MaxDrop);
+        step.stablePeriod = cell(StepCol::StablePeriod);
+        step.qcType = grid->comboIndex(StepCol::QCType, row);
+        step.qcLow = cell(StepCol::QCLow);
+        step.qcHigh = cell(StepCol::QCHigh);
+        step.calcAvrg = cell(StepCol::CalcAvrg);
+        program.steps << step;
+    }
+    return program;
+}
+
+void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    FileDialogInfo info;
+    SetFileDlgInfo(info, QStringLiteral("Save to VSP Format"), QStringLiteral("vsp"),
+                   QStringLiteral("VSP Files (*.vsp)|*.vsp"), QString(), SaveFolder);
+    const std::optional<FileChoice> choice = m_dialogs.chooseSaveFile(info, viscosityFilter);
+    if (!choice)
+        return;
+    if (QFileInfo(choice->path).fileName().size() > longestFileName) {
+        m_dialogs.showWarning(
+            QStringLiteral("File name could not exceed 25 characters. File was not saved."));
+        return;
+    }
+
+    // The panel shows the current row again, so that nothing typed is left unbound.
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    if (isStepRow(grid->currentRow()))
+        bindRow(grid->currentRow());
+
+    const ViscosityProgram program = gatherViscosityProgram();
+    const ViscosityTextResult text = viscosityProgramText(program, viscosityDisplayUnits());
+
+    // The checks lead the operator to each value out of range; only the stops below end
+    // the save. Rows after a stopped one are not visited.
+    const int checkedSteps = text.isBuilt() ? int(program.steps.size()) : text.step();
+    try {
+        for (int step = 1; step <= checkedSteps; ++step)
+            checkStepBeforeSave(program.steps.at(step - 1), step);
+    } catch (const ConversionError &) {
+        m_dialogs.showInformation(errorSavingTestMessage());
+        return;
+    }
+
+    switch (text.stop()) {
+    case ViscosityTextStop::None:
+        break;
+    case ViscosityTextStop::QcHighNotAboveLow:
+        m_dialogs.showInformation(text.message());
+        grid->selectCell(StepCol::QCHigh, text.step());
+        bindRow(text.step());
+        if (ui->QCType->currentIndex() == 2)
+            ui->MM_limitHigh->setFocus();
+        else
+            ui->QCHigh->setFocus();
+        return;
+    case ViscosityTextStop::Error:
+        m_dialogs.showInformation(text.message());
+        return;
+    }
+
+    const FramingResult framed = frameProgramText(text.programText());
+    QString failure = framed.error();
+    if (framed.isFramed() && writeProgramFile(choice->path, framed.fileBytes(), &failure))
+        SaveFolder = CheckPath(choice->path);
+    else
+        m_dialogs.showInformation(errorSavingTestMessage() + QLatin1Char('\n') + failure);
+}
+
+void Tmain_form::LoadProgram_BtnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    // The folder itself, not its parent, is tested.
+    if (!LoadFolder.isEmpty() && !LoadFolder.endsWith(QLatin1Char('/')))
+        LoadFolder += QLatin1Char('/');
+    LoadFolder = CheckPath(LoadFolder);
+
+    FileDialogInfo info;
+    SetFileDlgInfo(info, QStringLiteral("Load Existing Program"), QStringLiteral("VSP"),
+                   QStringLiteral("VSP Files (*.VSP)|*.VSP| YSP Files (*.YSP)|*.YSP"), QString(),
+                   LoadFolder);
+    const int filterIndex = ui->AdvOfficePager1->currentIndex() + 1;
+    const std::optional<FileChoice> choice = m_dialogs.chooseOpenFile(info, filterIndex);
+    if (!choice)
+        return;
+
+    // Read once, never renamed or written: a failure leaves the operator's file as it was.
+    QFile file(choice->path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_dialogs.showError(file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.read(MaxProgramFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        m_dialogs.showError(file.errorString());
+        return;
+    }
+    file.close();
+
+    const ChecksumTestResult verified = testProgramFileChecksum(bytes);
+    if (!verified.isAccepted()) {
+        m_dialogs.showMessage(verified.refusalMessage());
+        return;
+    }
+    // The reader follows the filter the operator left selected, whatever the file holds.
+    if (choice->filterIndex == yieldFilter)
+        LoadYieldTest(verified.programText());
+    else
+        LoadViscosityTest(verified.programText());
+}
+
+void Tmain_form::LoadViscosityTest(const QString &programText)
+{
+    const ViscosityParseResult parsed = parseViscosityProgram(programText, viscosityDisplayUnits());
+    if (!parsed.isAccepted()) {
+        m_dialogs.showMessage(parsed.message());
+        return;
+    }
+    emptyStepGrid();
+    applyViscosityProgram(parsed.value());
+}
+
+// Writes a program the parser accepted into the page and the grid, in the order the
+// handlers that derive cell and panel states expect.
+void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loaded)
+{
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    const ViscosityProgram &program = loaded.program;
+    FileRev = loaded.fileRevision;
+    if (loaded.speedUnitSwitchedToRpm) {
+        m_dialogs.showMessage(speedUnitSwitchedMessage());
+        SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
+    }
+    spindleIndx = program.spindle;
+    ui->Spindle_CmbBx->setCurrentIndex(spindleIndx);
+    TotalStep_Count = int(program.steps.size());
+    ui->AdvEdit1->setText(QString::number(TotalStep_Count));
+    ui->Screen_CmbBx->setCurrentIndex(program.resultsScreen);
+    ui->Savetopath_ChckBx->setChecked(program.useResultsPath);
+    ui->Path_Edit->setText(program.resultsPath);
+    ui->Xaxis_CmbBx->setCurrentIndex(program.xAxis);
+    ui->Yaxis_CmbBx->setCurrentIndex(program.yAxis);
+    ui->MathMod_CmbBx->setCurrentIndex(program.mathModel);
+    ui->PostAvr_CmbBx->setCurrentIndex(program.testAveraging);
+    PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, program.testAveraging);
+    ui->Instruction->setText(program.instructions);
+
+    grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
+    for (const ViscosityStepRow &step : program.steps) {
+        grid->appendRow();
+        const int row = grid->rowCount() - 1;
+        const auto setCombo = [&](int column, int item) {
+            grid->setComboIndex(column, row, item);
+            STEP_AdvColumnGridComboChange(grid, column, row, item, QString());
+        };
+        grid->setCellText(StepCol::STEP, row, QString::number(row));
+        grid->setCellText(StepCol::SPEED, row, step.speed);
+        grid->setCellEditor(StepCol::Temperature, row,
+                            step.temperature == QStringLiteral("---") ? CellEditorKind::Text
+                                                                      : CellEditorKind::Decimal);
+        grid->setCellText(StepCol::Temperature, row, step.temperature);
+        setCombo(StepCol::DataCol, step.dataCol);
+        grid->setCellText(StepCol::IntTime, row, step.intTime);
+        setCheckBoxCell(StepCol::CollectPointAtEnd, row, step.collectPointAtEnd == "1");
+        grid->setCellText(StepCol::AvgTime, row, step.avgTime);
+        grid->setCellText(StepCol::Density, row, step.density);
+        setCombo(StepCol::EndType, step.endType);
+        setCombo(StepCol::EndOp, step.endOp);
+        grid->setCellText(StepCol::EndVal, row, step.endVal);
+        grid->setCellText(StepCol::EndTolerance, row, step.endTolerance);
+        grid->setCellText(StepCol::MaxDrop, row, step.maxDrop);
+        grid->setCellText(StepCol::StablePeriod, row, step.stablePeriod);
+        setCombo(StepCol::QCType, step.qcType);
+        grid->setCellText(StepCol::QCLow, row, step.qcLow);
+        grid->setCellText(StepCol::QCHigh, row, step.qcHigh);
+        setCheckBoxCell(StepCol::CalcAvrg, row, step.calcAvrg != "0");
+    }
+    showStepCount();
+    if (program.steps.isEmpty())
+        return; // the panel keeps its texts, bound to no row
+    grid->selectRows(1, 1);
+    bindRow(1);
+}
 
 // Whenever the grid is emptied, the panel is bound to no row: nothing may be written
 // back into the header row.
@@ -26,3 +273,25 @@ void Tmain_form::emptyStepGrid()
     ui->AddStep_Btn->setText(QStringLiteral("Add step 1"));
     updateStepButtons();
 }
+
+// The values of one step that the checks before a save test, as the writer reads them.
+void Tmain_form::checkStepBeforeSave(const ViscosityStepRow &step, int row)
+{
+    const auto number = [](const QString &text) { return double(textToReal(text)); };
+    presavevalidation(StepCol::SPEED, row, number(trimmedOfControls(step.speed)));
+    const QString temperature = trimmedOfControls(step.temperature);
+    if (temperature != QStringLiteral("---"))
+        presavevalidation(StepCol::Temperature, row, number(temperature));
+    presavevalidation(StepCol::Density, row, number(trimmedOfControls(step.density)));
+    presavevalidation(StepCol::EndVal, row, number(step.endVal));
+    if (step.qcType != 5)
+        presavevalidation(StepCol::QCType, row, number(trimmedOfControls(step.qcLow)));
+}
+
+void Tmain_form::presavevalidation(int column, int row, double value)
+{
+    Q_UNUSED(value)
+    ui->STEP_AdvColumnGrid->selectCell(column, row);
+}
+
+void Tmain_form::SaveYldProgram_bttnClick(QObject *) {}
