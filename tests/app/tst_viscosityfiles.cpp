@@ -1,0 +1,291 @@
+#include "support/windowfixture.h"
+
+#include "stepgridcolumns.h"
+
+#include "app/platform/combolist.h"
+#include "app/platform/edit.h"
+#include "programfiles/framing.h"
+#include "units/editorstate.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Kind = RecordingDialogs::Kind;
+
+QByteArray goldenFile(const QString &name)
+{
+    QFile file(QFINDTESTDATA("../programfiles/data/" + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qWarning("golden file %s is missing", qPrintable(name));
+    return file.readAll();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Saving and loading viscosity program files through the window, with recorded dialogs.
+class TestViscosityFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> m_fixture;
+    QTemporaryDir m_folder;
+
+    Tmain_form *window() const { return m_fixture->window.get(); }
+    ColumnGrid *grid() const { return m_fixture->grid(); }
+    RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    void start(QChar separator = QLatin1Char('.'))
+    {
+        m_fixture.reset();
+        m_fixture = std::make_unique<WindowFixture>(separator);
+    }
+
+    void load(const QString &file, int filterIndex = 1)
+    {
+        dialogs().answerNextFileDialog(FileChoice{file, filterIndex});
+        window()->LoadProgram_BtnClick(nullptr);
+    }
+
+    void save(const QString &file)
+    {
+        dialogs().answerNextFileDialog(FileChoice{file, 1});
+        window()->SaveViscProgram_btnClick(nullptr);
+    }
+
+    void pickUnit(const char *list, int index)
+    {
+        auto *combo = m_fixture->control<ComboList>(list);
+        QVERIFY(combo);
+        combo->onItemSelected(index);
+    }
+
+    QStringList gridTexts() const
+    {
+        QStringList texts;
+        for (int row = 1; row < grid()->rowCount(); ++row)
+            for (int column = 0; column < StepCol::count; ++column)
+                texts << grid()->cellText(column, row);
+        return texts;
+    }
+
+    // Three steps of the default file, with the QC limits of step 2 set to `low` and `high`.
+    void loadThreeStepsWithQcLimits(const QString &low, const QString &high)
+    {
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        QCOMPARE(grid()->rowCount(), 4);
+        grid()->setComboIndex(StepCol::QCType, 2, 3); // Torque
+        window()->STEP_AdvColumnGridComboChange(grid(), StepCol::QCType, 2, 3, QString());
+        grid()->setCellText(StepCol::QCLow, 2, low);
+        grid()->setCellText(StepCol::QCHigh, 2, high);
+        dialogs().clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initialiseProgramUnits();
+        QVERIFY(m_folder.isValid());
+    }
+    void init() { start(); }
+    void cleanup() { m_fixture.reset(); }
+
+    // A file loaded under the units it was written in is saved again to the same bytes.
+    void loadedFileSavesToTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QList<int>>("units"); // speed, temperature, density, viscosity, stress
+        const QChar period = QLatin1Char('.');
+        QTest::newRow("default units")
+            << "default_units.vsp" << period << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("1/S") << "shear_rate_src_022.vsp" << period << QList<int>{1, 0, 0, 0, 0};
+        QTest::newRow("°F") << "fahrenheit_100.vsp" << period << QList<int>{0, 1, 0, 0, 0};
+        QTest::newRow("P, N/m², °F")
+            << "poise_npm2_fahrenheit_tolerances.vsp" << period << QList<int>{0, 1, 0, 1, 1};
+        QTest::newRow("cSt") << "centistokes_density.vsp" << period << QList<int>{0, 0, 0, 4, 0};
+        QTest::newRow("three steps")
+            << "three_steps_bitfield_5.vsp" << period << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("no steps") << "no_steps.vsp" << period << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("QC None") << "qc_none.vsp" << period << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("decimal comma")
+            << "comma_locale.vsp" << QChar(u',') << QList<int>{0, 0, 0, 0, 0};
+    }
+    void loadedFileSavesToTheSameBytes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QChar, separator);
+        QFETCH(QList<int>, units);
+        start(separator);
+        const char *lists[] = {"SPDUnitCmbBox", "TempUnitCmbBox", "DensityUnitCmbBox",
+                               "ViscUnitCmbBox", "StressUnitCmbBox"};
+        for (int k = 0; k < 5; ++k)
+            pickUnit(lists[k], units.at(k));
+        const QByteArray golden = goldenFile(file);
+        QVERIFY(writeFile(path(file), golden));
+
+        load(path(file));
+        QVERIFY(dialogs().texts(Kind::Message).isEmpty());
+        QVERIFY(dialogs().texts(Kind::Error).isEmpty());
+        save(path("again.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Information), QStringList());
+        QCOMPARE(fileBytes(path("again.vsp")), golden);
+        QCOMPARE(SaveFolder, m_folder.path() + QLatin1Char('/'));
+    }
+
+    void aLoadBindsStepOneToThePanel()
+    {
+        QVERIFY(writeFile(path("default.vsp"), goldenFile("default_units.vsp")));
+        load(path("default.vsp"));
+        QCOMPARE(grid()->rowCount(), 3);
+        QCOMPARE(selected_Step, 1);
+        QCOMPARE(Control_Grid_change, false);
+        QCOMPARE(m_fixture->control<Edit>("AdvEdit1")->text(), QStringLiteral("2"));
+        QCOMPARE(m_fixture->control<Edit>("Speed")->text(), QStringLiteral("12.50"));
+        QCOMPARE(m_fixture->control<Edit>("Temperature")->text(), QStringLiteral("25.0"));
+        QCOMPARE(grid()->cellText(StepCol::Temperature, 2), QStringLiteral("---"));
+        QCOMPARE(grid()->cellEditor(StepCol::Temperature, 2), CellEditorKind::Text);
+    }
+
+    // Nothing on screen changes unless the whole file reads.
+    void aRefusedFileLeavesTheTestAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QByteArray changed = goldenFile("default_units.vsp");
+        changed.replace("Speed=1250", "Speed=1251");
+        QTest::newRow("one byte changed")
+            << changed << QStringLiteral("The file is corrupted and cannot be loaded.");
+        QTest::newRow("no checksum") << QByteArray("[GENERAL]\nSteps=1\n")
+                                     << QStringLiteral("The file you are trying to load does not "
+                                                       "contain a checksum.\nThe file cannot be "
+                                                       "loaded.");
+    }
+    void aRefusedFileLeavesTheTestAsItWas()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QStringList before = gridTexts();
+        const QString speed = m_fixture->control<Edit>("Speed")->text();
+        QVERIFY(writeFile(path("refused.vsp"), bytes));
+        load(path("refused.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Message), QStringList{message});
+        QCOMPARE(gridTexts(), before);
+        QCOMPARE(m_fixture->control<Edit>("Speed")->text(), speed);
+        QCOMPARE(selected_Step, 1);
+    }
+
+    void aFileBadInItsThirdStepChangesNothing()
+    {
+        const QStringList before = gridTexts();
+        QByteArray text = goldenFile("three_steps_bitfield_5.vsp");
+        text = text.left(text.lastIndexOf("CRC="));
+        const int third = text.indexOf("[STEP 3]");
+        text.replace(text.indexOf("DataCol=", third), 9, "DataCol=9");
+        const FramingResult framed = frameProgramText(QString::fromLatin1(text));
+        QVERIFY(framed.isFramed());
+        QVERIFY(writeFile(path("bad.vsp"), framed.fileBytes()));
+        load(path("bad.vsp"));
+        const QStringList messages = dialogs().texts(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("DataCol") && messages.first().contains("STEP 3"),
+                 qPrintable(messages.first()));
+        QCOMPARE(gridTexts(), before);
+        QCOMPARE(selected_Step, 1);
+    }
+
+    void unreadableFileShowsTheReason()
+    {
+        const QStringList before = gridTexts();
+        load(path("missing.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Error).size(), 1);
+        QCOMPARE(gridTexts(), before);
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        const QStringList before = gridTexts();
+        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+        dialogs().answerNextFileDialog(std::nullopt);
+        window()->LoadProgram_BtnClick(nullptr);
+        dialogs().answerNextFileDialog(std::nullopt);
+        window()->SaveViscProgram_btnClick(nullptr);
+        QCOMPARE(gridTexts(), before);
+        QVERIFY(dialogs().shown.isEmpty());
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+    }
+
+    void fileNameOfAtMost25Characters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("25") << QString(25, u'a') + ".vsp" << true;
+        QTest::newRow("26") << QString(26, u'b') + ".vsp" << false;
+    }
+    void fileNameOfAtMost25Characters()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        save(path(name));
+        QCOMPARE(QFile::exists(path(name)), saved);
+        QCOMPARE(dialogs().texts(Kind::Warning),
+                 saved ? QStringList()
+                       : QStringList{QStringLiteral(
+                             "File name could not exceed 25 characters. File was not saved.")});
+    }
+
+    void qcHighNotAboveLowStopsTheSave()
+    {
+        loadThreeStepsWithQcLimits(QStringLiteral("5"), QStringLiteral("5"));
+        save(path("stopped.vsp"));
+        QVERIFY(!QFile::exists(path("stopped.vsp")));
+        QCOMPARE(dialogs().texts(Kind::Information).last(),
+                 QStringLiteral("In step 2 high limit is less or equal to low limit."));
+        QCOMPARE(selected_Step, 2);
+        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->currentColumn(), int(StepCol::QCHigh));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  static_cast<QWidget *>(m_fixture->control("QCHigh")), 1000);
+    }
+
+    void aGridWithoutStepsKeepsThePanelUnbound()
+    {
+        QVERIFY(writeFile(path("none.vsp"), goldenFile("no_steps.vsp")));
+        load(path("none.vsp"));
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(selected_Step, 0);
+        QCOMPARE(m_fixture->control<QWidget>("AddStep_Btn")->isEnabled(), true);
+        QCOMPARE(m_fixture->control<QWidget>("InsertStep_Btn")->isEnabled(), false);
+        QCOMPARE(m_fixture->control<QWidget>("DeleteStep_Btn")->isEnabled(), false);
+        // Entering the panel writes nothing into the header row.
+        m_fixture->control<QWidget>("Speed")->setFocus();
+        QTest::keyClicks(m_fixture->control<QWidget>("Speed"), "7");
+        QCOMPARE(Control_Grid_change, false);
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
+        window()->AddStep_BtnClick(nullptr);
+        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(selected_Step, 1);
+        QVERIFY(grid()->cellText(StepCol::SPEED, 1).endsWith(u'7'));
+    }
+};
+
+QTEST_MAIN(TestViscosityFiles)
+#include "tst_viscosityfiles.moc"
