@@ -629,6 +629,20 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::EndVal, 0), QStringLiteral("End Cond. Value"));
         QCOMPARE(panelEndVal()->text(), QStringLiteral("0.00"));
     }
+
+    // On the selected row the selection colour must not hide which cells are locked.
+    void lockedAndOpenCellsDifferOnTheSelectedRow()
+    {
+        grid()->selectRows(1, 1);
+        QVERIFY(grid()->isCellReadOnly(StepCol::IntTime, 1)); // "No Data" locks the interval
+        QVERIFY(!grid()->isCellReadOnly(StepCol::SPEED, 1));
+        const QImage shown = grid()->viewport()->grab().toImage();
+        const auto background = [&](int column) {
+            const QRect cell = grid()->visualRect(grid()->model()->index(0, column));
+            return shown.pixelColor(cell.left() + 2, cell.top() + 2);
+        };
+        QVERIFY(background(StepCol::IntTime) != background(StepCol::SPEED));
+    }
 };
 
 QTEST_MAIN(TestStepGrid)

@@ -18,6 +18,12 @@ QColor blended(const QColor &base, const QColor &tint, qreal tintShare)
                             base.blueF() + (tint.blueF() - base.blueF()) * tintShare);
 }
 
+QColor cellBackground(const QStyleOptionViewItem &option)
+{
+    return option.backgroundBrush.style() == Qt::NoBrush ? option.palette.color(QPalette::Base)
+                                                         : option.backgroundBrush.color();
+}
+
 int gridRow(const QModelIndex &index)
 {
     return index.row() + 1; // row 0 is the header
@@ -46,19 +52,17 @@ void ColumnGridDelegate::initStyleOption(QStyleOptionViewItem *option,
         option->backgroundBrush = option->palette.button();
         option->palette.setColor(QPalette::Text, option->palette.color(QPalette::ButtonText));
         option->state &= ~QStyle::State_Selected;
-    } else {
-        // Selected and current cells are tinted over their own colour, so that a locked
-        // cell stays told from an open one on the selected row too.
-        const QColor base = option->backgroundBrush.style() == Qt::NoBrush
-                                ? option->palette.color(QPalette::Base)
-                                : option->backgroundBrush.color();
-        const QColor highlight = option->palette.color(QPalette::Highlight);
-        if (option->state & QStyle::State_Selected) {
-            option->backgroundBrush = blended(base, highlight, 0.45);
-            option->state &= ~QStyle::State_Selected;
-        } else if (row == m_grid->currentRow()) {
-            option->backgroundBrush = blended(base, highlight, 0.2);
-        }
+    } else if (m_grid->isCellReadOnly(column, row)) {
+        // A locked cell keeps its own colour on the selected row too, so that it is told
+        // from the open cells there at a glance.
+        option->state &= ~QStyle::State_Selected;
+    } else if (option->state & QStyle::State_Selected) {
+        option->backgroundBrush =
+            blended(cellBackground(*option), option->palette.color(QPalette::Highlight), 0.45);
+        option->state &= ~QStyle::State_Selected;
+    } else if (row == m_grid->currentRow()) {
+        option->backgroundBrush =
+            blended(cellBackground(*option), option->palette.color(QPalette::Highlight), 0.2);
     }
     if (m_grid->cellEditor(column, row) == CellEditorKind::CheckBox)
         option->text.clear();
