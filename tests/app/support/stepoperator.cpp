@@ -62,10 +62,17 @@ void StepOperator::pick(const char *name, int item)
 {
     ComboList *combo = list(name);
     QVERIFY2(combo && combo->isVisible() && combo->isEnabled(), name);
-    QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+    // A click on the list would open the drop-down too, but Qt's drop-down then ignores
+    // a click that follows within the double-click time.
+    combo->setFocus();
+    QTRY_VERIFY2_WITH_TIMEOUT(combo->hasFocus(), name, 1000);
+    combo->showPopup();
     QAbstractItemView *items = combo->view();
     QTRY_VERIFY2_WITH_TIMEOUT(items->isVisible(), name, 1000);
-    const QRect itemRect = items->visualRect(items->model()->index(item, 0));
+    const QModelIndex index = items->model()->index(item, 0);
+    items->scrollTo(index);
+    // A narrow drop-down may show less than the item's full width.
+    const QRect itemRect = items->visualRect(index).intersected(items->viewport()->rect());
     QVERIFY2(!itemRect.isEmpty(), "the item is not offered");
     QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, itemRect.center());
     QTRY_VERIFY2_WITH_TIMEOUT(!items->isVisible(), name, 1000);
@@ -94,8 +101,9 @@ void StepOperator::pickInGrid(int column, int row, int item)
     combo->showPopup();
     QAbstractItemView *items = combo->view();
     QTRY_VERIFY_WITH_TIMEOUT(items->isVisible(), 1000);
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
-                      items->visualRect(items->model()->index(item, 0)).center());
+    const QRect itemRect =
+        items->visualRect(items->model()->index(item, 0)).intersected(items->viewport()->rect());
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, itemRect.center());
     QTRY_VERIFY_WITH_TIMEOUT(!items->isVisible(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!combo->isVisible() || combo != QApplication::focusWidget(), 1000);
 }
@@ -157,4 +165,44 @@ void StepOperator::setCells(int row, const QString &cells)
         const int equals = item.indexOf(u'=');
         m_fixture.grid()->setCellText(item.left(equals).toInt(), row, item.mid(equals + 1));
     }
+}
+
+void StepOperator::act(const QString &actions)
+{
+    for (const QString &action : actions.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList words = action.trimmed().split(u' ');
+        const QByteArray name = words.value(1).toLatin1();
+        if (words.first() == QLatin1String("pick"))
+            pick(name.constData(), words.value(2).toInt());
+        else if (words.first() == QLatin1String("type"))
+            type(name.constData(), words.value(2));
+        else if (words.first() == QLatin1String("click"))
+            click(name.constData());
+        else if (words.first() == QLatin1String("row"))
+            clickRow(words.value(1).toInt());
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QStringList StepOperator::states(const QString &expected) const
+{
+    QStringList seen;
+    for (const QString &item : expected.split(u';', Qt::SkipEmptyParts)) {
+        const QString name = item.left(item.indexOf(u'='));
+        seen << name + u'=' + state(name.toLatin1().constData());
+    }
+    return seen;
+}
+
+QStringList StepOperator::cells(int row, const QString &expected) const
+{
+    QStringList seen;
+    for (const QString &item : expected.split(u';', Qt::SkipEmptyParts)) {
+        const QString column = item.left(item.indexOf(u'='));
+        seen << column + u'=' + cell(column.toInt(), row);
+    }
+    return seen;
 }

@@ -46,8 +46,17 @@ public:
     // blank, or " ticked" / " clear" for a check box.
     QString state(const char *name) const;
 
+    // For expectations "name=...;name=...": each name with its state, in the same form.
+    QStringList states(const QString &expected) const;
+    // For expectations "column=...;...": each column with its cell of the row.
+    QStringList cells(int row, const QString &expected) const;
+
     // Step rows of the grid.
     int steps() const { return m_fixture.grid()->rowCount() - 1; }
+
+    // Runs operator actions split by ";": "pick NAME ITEM", "type NAME TEXT" (TEXT may
+    // be missing: the edit is emptied), "click NAME", "row ROW".
+    void act(const QString &actions);
 
     // Writes cells by code, as a loaded file leaves them: "column=text" items split by
     // ";", a combo cell by its caption.
