@@ -178,7 +178,10 @@ void StepOperator::act(const QString &actions)
             type(name.constData(), words.value(2));
         else if (words.first() == QLatin1String("click"))
             click(name.constData());
-        else if (words.first() == QLatin1String("row"))
+        else if (words.first() == QLatin1String("tick")) {
+            if (!m_fixture.control<QAbstractButton>(name.constData())->isChecked())
+                click(name.constData());
+        } else if (words.first() == QLatin1String("row"))
             clickRow(words.value(1).toInt());
         else
             QFAIL(qPrintable(QStringLiteral("unknown action ") + action));

@@ -55,7 +55,8 @@ public:
     int steps() const { return m_fixture.grid()->rowCount() - 1; }
 
     // Runs operator actions split by ";": "pick NAME ITEM", "type NAME TEXT" (TEXT may
-    // be missing: the edit is emptied), "click NAME", "row ROW".
+    // be missing: the edit is emptied), "click NAME", "tick NAME" (clicks a clear
+    // check box only), "row ROW".
     void act(const QString &actions);
 
     // Writes cells by code, as a loaded file leaves them: "column=text" items split by
