@@ -48,16 +48,6 @@ void StepOperator::type(const char *name, const QString &keys)
         QTest::keyClicks(target, keys);
 }
 
-void StepOperator::typeDuration(const QStringList &names, const QStringList &parts)
-{
-    for (int k = 0; k < names.size(); ++k) {
-        // Two digits an edit never reach the third digit that moves the focus on.
-        KeyPressCounter = 0;
-        type(names.at(k).toLatin1().constData(), parts.at(k));
-    }
-    KeyPressCounter = 0;
-}
-
 void StepOperator::pick(const char *name, int item)
 {
     ComboList *combo = list(name);

@@ -26,8 +26,6 @@ public:
     void enter(const char *name);
     // Clicks into the edit, selects its whole text and types: "" empties it.
     void type(const char *name, const QString &keys);
-    // Types into a time group, two digits an edit, each entered by a click.
-    void typeDuration(const QStringList &names, const QStringList &parts);
     // Opens the list's drop-down with the mouse and clicks the item.
     void pick(const char *name, int item);
     // Clicks a button or check box.
