@@ -1,0 +1,235 @@
+#include "support/stepoperator.h"
+#include "support/windowfixture.h"
+
+#include "stepgridcolumns.h"
+
+#include "app/platform/combolist.h"
+#include "app/platform/edit.h"
+#include "units/editorstate.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList split(const QString &spec)
+{
+    return spec.split(u';', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// Adding, inserting and deleting steps with the panel's buttons.
+class TestSteps : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<StepOperator> m_operator;
+
+    ColumnGrid *grid() const { return m_fixture->grid(); }
+    StepOperator &op() const { return *m_operator; }
+
+    void start(QChar separator)
+    {
+        m_operator.reset();
+        m_fixture.reset();
+        m_fixture = std::make_unique<WindowFixture>(separator);
+        m_operator = std::make_unique<StepOperator>(*m_fixture);
+    }
+
+    void addSteps(int count)
+    {
+        for (int k = 0; k < count; ++k)
+            op().click("AddStep_Btn");
+    }
+
+    // Each step row's speed, which the tests make the step's own name.
+    QStringList speeds() const
+    {
+        QStringList texts;
+        for (int row = 1; row < grid()->rowCount(); ++row)
+            texts << grid()->cellText(StepCol::SPEED, row);
+        return texts;
+    }
+
+    void nameSteps()
+    {
+        for (int row = 1; row < grid()->rowCount(); ++row)
+            grid()->setCellText(StepCol::SPEED, row, QString::number(row * 10));
+    }
+
+    QString hints() const
+    {
+        return m_fixture->control("AddStep_Btn")->toolTip() + u'|' +
+               m_fixture->control("InsertStep_Btn")->toolTip();
+    }
+
+private slots:
+    void initTestCase() { initialiseProgramUnits(); }
+    void init() { start(u'.'); }
+    void cleanup()
+    {
+        m_operator.reset();
+        m_fixture.reset();
+    }
+
+    // Add copies the panel into a new last row; the end value goes to the column its
+    // operation uses, the unused ones get fillers with the locale's separator.
+    void addCopiesThePanel_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("cells"); // of row 2
+        QTest::newRow("Time, 90 s")
+            << QChar(u'.') << "type Speed 100;type MM_EndVal 01;type SS_EndVal 30"
+            << "1=open 100;10=open 90;11=open 0.0;12=open 0.0;13=open 0";
+        QTest::newRow("Δ 2.5 with 120 s")
+            << QChar(u'.')
+            << "pick EndType 5;pick cbx_Operation 3;type EndVal 2.5;type MM_Stable 02"
+            << "10=open 0.0;11=open 2.5;12=open 0.0;13=open 120";
+        QTest::newRow("Δ under a comma")
+            << QChar(u',')
+            << "pick EndType 3;pick cbx_Operation 3;type EndVal 2.5;type MM_Stable 02"
+            << "10=open 0,0;11=open 2,5;12=open 0,0;13=open 120";
+        QTest::newRow("↑ under a comma")
+            << QChar(u',') << "pick EndType 5;pick cbx_Operation 4;type EndVal 3"
+            << "10=open 0,0;11=open 0,0;12=open 3;13=open 0";
+        QTest::newRow("Torque = under a comma")
+            << QChar(u',') << "pick EndType 3;type EndVal 50;type EndTolerance 1.5"
+            << "10=open 50;11=open 1,5;12=open 0,0;13=open 0";
+        QTest::newRow("QC None locks the limits") << QChar(u'.') << "pick QCType 3;pick QCType 5"
+                                                  << "14=open None;15=locked 0.00;16=locked 0.00";
+        QTest::newRow("QC time limits")
+            << QChar(u'.') << "pick QCType 2;type SS_limitLow 30;type SS_limitHigh 45"
+            << "15=open 30;16=open 45";
+    }
+
+    void addCopiesThePanel()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, actions);
+        QFETCH(QString, cells);
+        start(separator);
+        op().act(actions);
+        op().click("AddStep_Btn");
+        QCOMPARE(op().cells(2, cells), split(cells));
+        QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step 2"));
+        QCOMPARE(op().text("AdvEdit1"), QStringLiteral("2"));
+        QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 3"));
+        QVERIFY(m_fixture->control("InsertStep_Btn")->isEnabled());
+        QCOMPARE(selected_Step, 2);
+        QCOMPARE(current_Step, 2);
+        QCOMPARE(Control_Grid_change, false);
+        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+    }
+
+    void theStepLimit()
+    {
+        addSteps(24);
+        QCOMPARE(op().steps(), 25);
+        QCOMPARE(TotalStep_Count, 25);
+        QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 26"));
+        QVERIFY(!m_fixture->control("AddStep_Btn")->isEnabled());
+        QVERIFY(!m_fixture->control("InsertStep_Btn")->isEnabled());
+        QCOMPARE(hints(), QStringLiteral("Can't add new test step, maximum limit of steps is "
+                                         "reached|Can't insert test step, maximum limit of "
+                                         "steps is reached"));
+        op().clickRow(3);
+        op().click("DeleteStep_Btn");
+        QCOMPARE(op().text("AdvEdit1"), QStringLiteral("24"));
+        QVERIFY(m_fixture->control("AddStep_Btn")->isEnabled());
+        QVERIFY(m_fixture->control("InsertStep_Btn")->isEnabled());
+        QVERIFY(hints().startsWith(QStringLiteral("Can't add new test step")));
+    }
+
+    void insertPutsDefaultsAfterTheSelectedStep_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("step 3 of 5") << QChar(u'.') << 3;
+        QTest::newRow("the last step under a comma") << QChar(u',') << 5;
+    }
+
+    void insertPutsDefaultsAfterTheSelectedStep()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, selected);
+        start(separator);
+        op().act("pick DataCol 2;pick EndType 3;pick QCType 5");
+        addSteps(4);
+        nameSteps();
+        op().clickRow(selected);
+        op().click("InsertStep_Btn");
+        const int inserted = selected + 1;
+        const QString zero = QStringLiteral("0") + separator + QStringLiteral("00");
+        QStringList expected = speeds();
+        QStringList names{"10", "20", "30", "40", "50"};
+        names.insert(selected, zero);
+        QCOMPARE(expected, names);
+        QStringList texts;
+        for (const int column : {2, 3, 4, 7, 8, 10, 14})
+            texts << grid()->cellText(column, inserted);
+        QCOMPARE(texts, (QStringList{"---", "Multi Point", "0", zero, "Torque", zero, "None"}));
+        QCOMPARE(op().cells(inserted, "15=;16="),
+                 (QStringList{"15=locked " + zero, "16=locked " + zero}));
+        QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(inserted));
+        QCOMPARE(selected_Step, inserted);
+        QCOMPARE(op().text("AdvEdit1"), QStringLiteral("6"));
+        QCOMPARE(grid()->cellText(StepCol::STEP, 6), QStringLiteral("6"));
+        QCOMPARE(hints(), QStringLiteral("Create new step|Insert test step"));
+    }
+
+    void deleteRemovesOneStep_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("bottom"); // of the rows the operator selects
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("step 2 of 3") << 2 << 2 << QStringList{"10", "30"} << 2;
+        QTest::newRow("the last step") << 3 << 3 << QStringList{"10", "20"} << 2;
+        // Only the top row of a selection goes, one step a click.
+        QTest::newRow("three rows selected") << 1 << 3 << QStringList{"20", "30"} << 1;
+    }
+
+    void deleteRemovesOneStep()
+    {
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        QFETCH(QStringList, left);
+        QFETCH(int, bound);
+        addSteps(2);
+        nameSteps();
+        op().clickRow(top == 1 ? 2 : 1);
+        op().clickRow(top);
+        if (bottom != top)
+            op().shiftClickRow(bottom);
+        op().click("DeleteStep_Btn");
+        QCOMPARE(speeds(), left);
+        QCOMPARE(TotalStep_Count, 2);
+        QCOMPARE(op().text("AdvEdit1"), QStringLiteral("2"));
+        QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 3"));
+        QCOMPARE(selected_Step, bound);
+        QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(bound));
+        QCOMPARE(op().text("Speed"), left.at(bound - 1));
+        QCOMPARE(grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
+    }
+
+    void theLastStepStays()
+    {
+        addSteps(1);
+        op().clickRow(1);
+        op().shiftClickRow(2);
+        op().click("DeleteStep_Btn");
+        op().click("DeleteStep_Btn");
+        QCOMPARE(op().steps(), 1);
+        QCOMPARE(op().text("AdvEdit1"), QStringLiteral("1"));
+        QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 2"));
+        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSteps)
+#include "tst_steps.moc"
