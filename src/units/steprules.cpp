@@ -1,6 +1,7 @@
 #include "units/steprules.h"
 
 #include "units/conversionregistry.h"
+#include "units/namedbound.h"
 #include "units/numberconversion.h"
 #include "units/numbertext.h"
 #include "units/realnarrowing.h"
@@ -24,27 +25,6 @@ double readReal(const QString &text, QChar separator)
 QString zeroOneDecimal(QChar separator)
 {
     return QStringLiteral("0") + separator + QStringLiteral("0");
-}
-
-// A bound as its message names it, and the value the rule tests against it: what the
-// operator reads is what is accepted, also where the computed bound is a unit in the last
-// place off its decimal text or the message rounds it (1e10 cP in cSt).
-struct NamedBound
-{
-    QString text;
-    double value;
-};
-
-NamedBound generalBound(long double value, QChar separator)
-{
-    const QString text = generalNumberText(value, separator);
-    return {text, readReal(text, separator)};
-}
-
-NamedBound fixedBound(long double value, int decimals, QChar separator)
-{
-    const QString text = plainFixedText(value, decimals, separator);
-    return {text, readReal(text, separator)};
 }
 
 bool outside(double value, const NamedBound &low, const NamedBound &high)
@@ -144,15 +124,13 @@ FieldVerdict qcRangeRule(const QString &text, const QcLimitContext &context)
 FieldVerdict speedRule(const QString &text, const SpeedContext &context)
 {
     const bool rh40 = context.model == InstrumentModel::RH40;
-    const double rpmLimit = rh40 ? StepLimits::speedRh40 : StepLimits::speedRh20;
+    const double rpmLimit = speedLimitRpm(context.model);
     const QString reset = QStringLiteral("0");
 
     if (context.unit == SpeedUnit::PerSecond) {
         const double speed = readReal(trimmedOfControls(text), context.separator);
-        // Compared with the limit as named, not divided by SRC: with SRC 0.29,
-        // 72.5 / 0.29 is 250.00000000000003 and would refuse the limit itself.
         const NamedBound limit =
-            generalBound(toReal64(context.spindleSrc * (long double)rpmLimit), context.separator);
+            speedLimitPerSecond(context.model, context.spindleSrc, context.separator);
         if (speed <= limit.value)
             return FieldVerdict::accept();
         return FieldVerdict::refuse(
