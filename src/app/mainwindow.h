@@ -7,6 +7,7 @@
 #include "settings/sfpathlist.h"
 
 #include "units/fieldverdict.h"
+#include "units/presavechecks.h"
 #include "units/stepchoices.h"
 #include "units/steprules.h"
 
@@ -229,6 +230,7 @@ private:
     ViscosityProgram gatherViscosityProgram() const;
     void applyViscosityProgram(const ViscosityParseResult::Accepted &loaded);
     void checkStepBeforeSave(const ViscosityStepRow &step, int row);
+    Edit *presaveField(PresaveField field) const;
 
     // Display units (mainwindow_units.cpp).
     int viscositySpeedUnit() const;

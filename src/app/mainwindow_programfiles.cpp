@@ -19,6 +19,8 @@
 #include "units/filedialoginfo.h"
 #include "units/folders.h"
 #include "units/numberconversion.h"
+#include "units/presavechecks.h"
+#include "units/spindles.h"
 #include "units/trimtext.h"
 #include "units/unittypes.h"
 
@@ -290,8 +292,70 @@ void Tmain_form::checkStepBeforeSave(const ViscosityStepRow &step, int row)
 
 void Tmain_form::presavevalidation(int column, int row, double value)
 {
-    Q_UNUSED(value)
-    ui->STEP_AdvColumnGrid->selectCell(column, row);
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    grid->selectCell(column, row);
+
+    PresaveContext context;
+    context.model = ui->RadioButton2->isChecked() ? InstrumentModel::RH40 : InstrumentModel::RH20;
+    context.speedUnit = viscositySpeedUnit() == 1 ? SpeedUnit::PerSecond : SpeedUnit::Rpm;
+    const int spindle = ui->Spindle_CmbBx->currentIndex() + 1;
+    if (spindle >= 1 && spindle <= num_spdls)
+        context.spindleSrc = SpindleData[spindle].srsrc;
+    context.temperatureUnit = UnitTypes[6].Curr;
+    context.densityUnit = UnitTypes[8].Curr;
+    context.endCondition = EndCondition(grid->comboIndex(StepCol::EndType, row));
+    context.qcType = QcType(grid->comboIndex(StepCol::QCType, row));
+    context.qcHighText = grid->cellText(StepCol::QCHigh, row);
+
+    PresaveFindings findings;
+    switch (column) {
+    case StepCol::SPEED:
+        findings = presaveSpeedCheck(value, context);
+        break;
+    case StepCol::Temperature:
+        findings = presaveTemperatureCheck(value, context);
+        break;
+    case StepCol::Density:
+        findings = presaveDensityCheck(value, context);
+        break;
+    case StepCol::EndVal:
+        findings = presaveEndValueCheck(value, context);
+        break;
+    case StepCol::QCType:
+        findings = presaveQcLimitCheck(value, context);
+        break;
+    default:
+        break;
+    }
+    for (const PresaveFinding &finding : findings) {
+        m_dialogs.showInformation(finding.message);
+        Edit *field = presaveField(finding.field);
+        if (!field)
+            continue; // the limits' order: the writer stops the save itself
+        bindRow(row);
+        if (finding.resetText)
+            field->setText(*finding.resetText);
+        field->setFocus();
+    }
+}
+
+Edit *Tmain_form::presaveField(PresaveField field) const
+{
+    switch (field) {
+    case PresaveField::Speed:
+        return ui->Speed;
+    case PresaveField::Temperature:
+        return ui->Temperature;
+    case PresaveField::Density:
+        return ui->Density;
+    case PresaveField::EndVal:
+        return ui->EndVal;
+    case PresaveField::QCLow:
+        return ui->QCLow;
+    case PresaveField::None:
+        break;
+    }
+    return nullptr;
 }
 
 void Tmain_form::SaveYldProgram_bttnClick(QObject *) {}

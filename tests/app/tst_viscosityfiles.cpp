@@ -257,13 +257,68 @@ private slots:
         loadThreeStepsWithQcLimits(QStringLiteral("5"), QStringLiteral("5"));
         save(path("stopped.vsp"));
         QVERIFY(!QFile::exists(path("stopped.vsp")));
-        QCOMPARE(dialogs().texts(Kind::Information).last(),
-                 QStringLiteral("In step 2 high limit is less or equal to low limit."));
+        // The check of the low limit speaks first, then the stop.
+        QCOMPARE(
+            dialogs().texts(Kind::Information),
+            (QStringList{QStringLiteral("High limit could not be less or equal to low limit."),
+                         QStringLiteral("In step 2 high limit is less or equal to low limit.")}));
         QCOMPARE(selected_Step, 2);
         QCOMPARE(grid()->currentRow(), 2);
         QCOMPARE(grid()->currentColumn(), int(StepCol::QCHigh));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
                                   static_cast<QWidget *>(m_fixture->control("QCHigh")), 1000);
+    }
+
+    // A value out of range is shown with its row in the panel and its field focused; the
+    // file is written all the same, with the value as the grid holds it.
+    void checksBeforeSavingLeadToTheValue_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("fieldText"); // empty: as loaded
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("speed") << int(StepCol::SPEED) << "300"
+                               << "Speed limit is between 0 and 250 RPM."
+                               << "Speed"
+                               << "" << QByteArray("Speed=30000");
+        QTest::newRow("negative speed") << int(StepCol::SPEED) << "-1"
+                                        << "Speed value can not be negative."
+                                        << "Speed"
+                                        << "" << QByteArray("Speed=-100");
+        QTest::newRow("density, reset in the panel only")
+            << int(StepCol::Density) << "10"
+            << "Density limit is between 0 and 9.999 g/cm3 "
+            << "Density"
+            << "1.00" << QByteArray("Density=10");
+        QTest::newRow("temperature") << int(StepCol::Temperature) << "-150"
+                                     << "Temperature limit is between -100°C and +300 °C."
+                                     << "Temperature"
+                                     << "" << QByteArray("Temperature=-15000");
+    }
+    void checksBeforeSavingLeadToTheValue()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        QFETCH(QString, fieldText);
+        QFETCH(QByteArray, written);
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        grid()->setCellText(column, 2, text);
+        dialogs().clear();
+        save(path("checked.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Information), QStringList{message});
+        QVERIFY(fileBytes(path("checked.vsp")).contains(written));
+        QCOMPARE(grid()->cellText(column, 2), text);
+        auto *edit = m_fixture->control<Edit>(field.toLatin1().constData());
+        QCOMPARE(edit->text(), fieldText.isEmpty() ? text : fieldText);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(edit), 1000);
+        // Entering the field bound the panel to the row again, for the operator's fix.
+        QCOMPARE(selected_Step, 2);
+        QCOMPARE(Control_Grid_change, true);
     }
 
     void aGridWithoutStepsKeepsThePanelUnbound()
