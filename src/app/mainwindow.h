@@ -203,7 +203,7 @@ private:
         int column;
     };
     void runTimeGroup(const TimeGroup &group);
-    static void advanceAfterDigits(QChar key, const Edit *from, Edit *to);
+    static void advanceAfterDigits(QChar key, Edit *from, Edit *to);
 
     // Steps (mainwindow_steps.cpp).
     int stepCount() const;

@@ -90,12 +90,17 @@ void Tmain_form::SS_limitHighChange(QObject *Sender)
 
 // Counts digit keys across all hour and minute edits; at exactly the third, while the
 // edit is full, the focus moves on. The key itself stays with the edit it was typed in.
-void Tmain_form::advanceAfterDigits(QChar key, const Edit *from, Edit *to)
+void Tmain_form::advanceAfterDigits(QChar key, Edit *from, Edit *to)
 {
     if (key >= u'0' && key <= u'9')
         ++KeyPressCounter;
     if (from->text().size() == 2 && KeyPressCounter == 3) {
+        // Leaving drops the edit's selection, which the key is still to replace.
+        const int start = from->selectionStart();
+        const int length = int(from->selectedText().size());
         to->setFocus();
+        if (start >= 0)
+            from->setSelection(start, length);
         KeyPressCounter = 0;
     }
 }

@@ -1,0 +1,169 @@
+#include "support/stepoperator.h"
+#include "support/windowfixture.h"
+
+#include "stepgridcolumns.h"
+
+#include "app/platform/edit.h"
+#include "units/editorstate.h"
+
+#include <QApplication>
+#include <QtTest>
+
+// The hour, minute and second edits of the step panel that act as one duration.
+class TestTimeGroups : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<StepOperator> m_operator;
+
+    RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
+    ColumnGrid *grid() const { return m_fixture->grid(); }
+    Edit *edit(const char *name) const { return m_operator->edit(name); }
+
+private slots:
+    void initTestCase() { initialiseProgramUnits(); }
+    void init()
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        m_operator = std::make_unique<StepOperator>(*m_fixture);
+        // Every group shown: multi point averaging, "Δ" on a temperature, QC time limits.
+        m_operator->act("pick DataCol 3;pick EndType 5;pick cbx_Operation 3;pick QCType 2");
+        dialogs().clear();
+    }
+    void cleanup()
+    {
+        m_operator.reset();
+        m_fixture.reset();
+    }
+
+    // Each group's limits, messages and refusal texts; a refused value reaches neither the
+    // duration nor the row.
+    void limitsOfEachGroup_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QString>("shown");   // the edit afterwards
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        const QString seconds = QStringLiteral("Maximum is 59 sec.");
+        QTest::newRow("interval seconds")
+            << "SSAdvEdit"
+            << "60" << seconds << "00" << int(StepCol::IntTime) << "0";
+        QTest::newRow("interval minutes 59") << "MMAdvEdit"
+                                             << "59"
+                                             << ""
+                                             << "59" << int(StepCol::IntTime) << "3540";
+        QTest::newRow("interval minutes 60") << "MMAdvEdit"
+                                             << "60"
+                                             << "Maximum  is 59 min."
+                                             << "00" << int(StepCol::IntTime) << "0";
+        QTest::newRow("averaging minutes 30") << "MMAvrTime"
+                                              << "30"
+                                              << "Maximum  is 29 min."
+                                              << "00" << int(StepCol::AvgTime) << "0";
+        QTest::newRow("stable minutes 30") << "MM_Stable"
+                                           << "30"
+                                           << ""
+                                           << "30" << int(StepCol::StablePeriod) << "1800";
+        QTest::newRow("stable minutes 31") << "MM_Stable"
+                                           << "31"
+                                           << "Maximum  is 30 min."
+                                           << "0" << int(StepCol::StablePeriod) << "0";
+        QTest::newRow("QC low seconds") << "SS_limitLow"
+                                        << "75" << seconds << "0" << int(StepCol::QCLow) << "0";
+        QTest::newRow("QC high hours") << "HH_limitHigh"
+                                       << "99"
+                                       << ""
+                                       << "99" << int(StepCol::QCHigh) << "356400";
+    }
+    void limitsOfEachGroup()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        const QByteArray name = edit.toLatin1();
+        m_operator->type(name.constData(), typed);
+        QCOMPARE(dialogs().texts(RecordingDialogs::Kind::Message),
+                 message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(this->edit(name.constData())->text(), shown);
+        QCOMPARE(grid()->cellText(column, 1), cell);
+    }
+
+    void theDurationAddsUpAndEmptiedEditsRefill()
+    {
+        m_operator->type("HHAdvEdit", "01");
+        m_operator->type("MMAdvEdit", "02");
+        m_operator->type("SSAdvEdit", "03");
+        QCOMPARE(intervaltime, 3723);
+        QCOMPARE(grid()->cellText(StepCol::IntTime, 1), QStringLiteral("3723"));
+        m_operator->type("MMAdvEdit", "");
+        QCOMPARE(edit("MMAdvEdit")->text(), QStringLiteral("00"));
+        QCOMPARE(intervaltime, 3603);
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
+    void withTheFlagOffOnlyTheDurationChanges()
+    {
+        Control_Grid_change = false;
+        edit("SS_limitHigh")->setText(QStringLiteral("30"));
+        QCOMPARE(highlimit, 30);
+        QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("0"));
+    }
+
+    // One counter for all hour and minute edits: the third digit typed into a full edit
+    // moves the focus on; the key stays with the edit it was typed in.
+    void digitsMoveTheFocusOn()
+    {
+        Edit *hours = edit("HH_EndVal");
+        QVERIFY(hours);
+        m_operator->act("pick EndType 0");
+        KeyPressCounter = 0;
+        hours->setFocus(); // by code: the text is selected
+        QTRY_VERIFY_WITH_TIMEOUT(hours->hasFocus(), 1000);
+        QTest::keyClicks(hours, "123");
+        QCOMPARE(hours->text(), QStringLiteral("12"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("MM_EndVal")));
+        QCOMPARE(edit("MM_EndVal")->text(), QStringLiteral("00"));
+        QCOMPARE(KeyPressCounter, 0);
+    }
+
+    void theCounterCarriesOverToTheNextEdit()
+    {
+        m_operator->act("pick EndType 0");
+        KeyPressCounter = 0;
+        Edit *hours = edit("HH_EndVal");
+        Edit *minutes = edit("MM_EndVal");
+        hours->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(hours->hasFocus(), 1000);
+        QTest::keyClicks(hours, "12"); // two digits counted
+        minutes->setFocus();           // its text is selected on entering
+        QTRY_VERIFY_WITH_TIMEOUT(minutes->hasFocus(), 1000);
+        QTest::keyClicks(minutes, "5");
+        // The third digit counted, typed into a full edit: the focus moves on, and the
+        // digit still replaces the selected minutes.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("SS_EndVal")));
+        QCOMPARE(minutes->text(), QStringLiteral("5"));
+        QCOMPARE(endtime, 12 * 3600 + 5 * 60);
+        QCOMPARE(KeyPressCounter, 0);
+    }
+
+    void secondsDigitsAreNotCounted()
+    {
+        KeyPressCounter = 0;
+        Edit *seconds = edit("SSAdvEdit");
+        seconds->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(seconds->hasFocus(), 1000);
+        QTest::keyClicks(seconds, "123");
+        QCOMPARE(KeyPressCounter, 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(seconds));
+    }
+};
+
+QTEST_MAIN(TestTimeGroups)
+#include "tst_timegroups.moc"
