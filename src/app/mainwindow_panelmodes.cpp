@@ -247,7 +247,8 @@ void Tmain_form::use_temp_setPointClick(QObject *Sender)
     if (!setPoint)
         ui->Temperature->setText(QStringLiteral("---"));
     setControlEnabled(ui->Temperature, setPoint);
-    ui->STEP_AdvColumnGrid->setCellEditor(StepCol::Temperature, selected_Step,
-                                          setPoint ? CellEditorKind::Decimal
-                                                   : CellEditorKind::Text);
+    if (isStepRow(selected_Step))
+        ui->STEP_AdvColumnGrid->setCellEditor(StepCol::Temperature, selected_Step,
+                                              setPoint ? CellEditorKind::Decimal
+                                                       : CellEditorKind::Text);
 }
