@@ -2,6 +2,7 @@
 
 #include "stepgridcolumns.h"
 
+#include "app/platform/checkbox.h"
 #include "app/platform/combolist.h"
 #include "app/platform/edit.h"
 #include "programfiles/framing.h"
@@ -335,6 +336,10 @@ private slots:
         QTest::keyClicks(m_fixture->control<QWidget>("Speed"), "7");
         QCOMPARE(Control_Grid_change, false);
         QCOMPARE(grid()->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
+        const CellEditorKind headerEditor = grid()->cellEditor(StepCol::Temperature, 0);
+        m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(true);
+        m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(false);
+        QCOMPARE(grid()->cellEditor(StepCol::Temperature, 0), headerEditor);
         window()->AddStep_BtnClick(nullptr);
         QCOMPARE(grid()->rowCount(), 2);
         QCOMPARE(selected_Step, 1);
