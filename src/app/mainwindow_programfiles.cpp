@@ -6,8 +6,6 @@
 
 void Tmain_form::SaveViscProgram_btnClick(QObject *) {}
 
-void Tmain_form::SaveYldProgram_bttnClick(QObject *) {}
-
 void Tmain_form::LoadProgram_BtnClick(QObject *) {}
 
 void Tmain_form::LoadViscosityTest(const QString &) {}
