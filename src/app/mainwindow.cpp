@@ -52,6 +52,7 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     ui->setupUi(this);
     localiseDesignedNumbers();
     setUpStepGridColumns();
+    setUpYieldNumberEdits();
     m_statusClock = new StatusClock(ui->stbar_main);
     // The instruction shows a few lines in any font; the step grid takes the height left.
     ui->Instruction->setMinimumHeight(ui->Instruction->fontMetrics().lineSpacing() * 4);
@@ -242,24 +243,7 @@ void Tmain_form::FormShow(QObject *Sender)
     ui->Savetopath_ChckBx->setChecked(false);
     ui->Path_Edit->setText(QString());
 
-    // Yield page; the first spindle it offers is QY-71.
-    ui->Spindle->setCurrentIndex(47);
-    ui->ImmersionMark->setCurrentIndex(0);
-    ui->PreShearSpeed->setText(zero);
-    ui->ZeroSpeed->setText(zero);
-    ui->RunSpeed->setText(zero);
-    ui->usesetpoint->setChecked(false);
-    ui->Temperature1->setText(zero);
-    ui->PSmin->setText(QStringLiteral("0"));
-    ui->PSsec->setText(twoZeros);
-    ui->WTmin->setText(QStringLiteral("0"));
-    ui->WTSec->setText(twoZeros);
-    ui->TorqueReduction->setText(zero);
-    ui->YieldLimitLow->setText(zero);
-    ui->YieldLimitHigh->setText(zero);
-    ui->UseResultsPath->setChecked(false);
-    ui->ResultsPath->setText(QString());
-    ui->Instruction1->setText(QString());
+    resetYieldPage();
 }
 
 // An unsaved test is lost without a question.

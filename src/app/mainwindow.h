@@ -6,6 +6,8 @@
 #include "settings/settingstarget.h"
 #include "settings/sfpathlist.h"
 
+#include "programfiles/yieldpage.h"
+
 #include "units/fieldverdict.h"
 #include "units/presavechecks.h"
 #include "units/stepchoices.h"
@@ -211,6 +213,7 @@ private:
     void bindRow(int row); // runs the select-cell handler for the row
     void setCheckBoxCell(int column, int row, bool ticked);
     void setQcTypeCell(int row);
+    void fillStepRowFromPanel(int row); // every cell, as a new step gets them
 
     // Panel modes (mainwindow_panelmodes.cpp).
     void writeBackCombo(int column, const ComboList *combo);
@@ -221,6 +224,18 @@ private:
     QcType panelQcType() const;
     QcLimitContext qcLimitContext() const;
     void updateViscosityFieldStates(bool announce);
+
+    // Yield page (mainwindow_yield.cpp).
+    void setUpYieldNumberEdits();
+    void runYieldDuration(Edit *minutes, Edit *seconds, qint32 &duration);
+    void followSpindleWithImmersionMark();
+    void resetYieldPage();
+    YieldPage gatherYieldPage() const;
+    YieldFileContext yieldFileContext() const;
+    void applyYieldPage(const YieldPage &page);
+
+    // Reset All (mainwindow_reset.cpp).
+    void resetViscosityPage();
 
     // Instrument model and pages (mainwindow_instrument.cpp).
     void showModelFeatures(bool firstModel);

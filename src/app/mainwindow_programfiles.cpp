@@ -357,5 +357,3 @@ Edit *Tmain_form::presaveField(PresaveField field) const
     }
     return nullptr;
 }
-
-void Tmain_form::SaveYldProgram_bttnClick(QObject *) {}

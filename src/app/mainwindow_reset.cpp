@@ -2,6 +2,95 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void Tmain_form::AdvSmoothButton3Click(QObject *) {}
+#include "stepgridcolumns.h"
 
-void Tmain_form::AdvSmoothButton2Click(QObject *) {}
+#include "app/platform/dialogs.h"
+
+#include "units/decimalseparator.h"
+#include "units/editorstate.h"
+
+namespace {
+
+const QString resetQuestion = QStringLiteral("Are you sure you want reset all controls?");
+
+} // namespace
+
+void Tmain_form::AdvSmoothButton3Click(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    if (m_dialogs.confirm(resetQuestion))
+        resetViscosityPage();
+}
+
+void Tmain_form::AdvSmoothButton2Click(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    if (m_dialogs.confirm(resetQuestion))
+        resetYieldPage();
+}
+
+// One step with the panel's defaults. The panel's handlers write into row 1 only while
+// the write-back flag is on, which the reset leaves as it is; so row 1 is written from
+// the panel at the end in any case, or a reset test would be saved with old cells.
+void Tmain_form::resetViscosityPage()
+{
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    const QString zero = zeroDecimalText();
+    const QString twoZeros = QStringLiteral("00");
+
+    TotalStep_Count = 1;
+    current_Step = 1;
+    selected_Step = 1;
+    grid->setRowCount(2);
+    grid->selectRows(1, 1);
+    ui->AdvSmoothLabel11->setText(QStringLiteral("Step 1"));
+    ui->AddStep_Btn->setText(QStringLiteral("Add step 2"));
+    grid->setCellText(StepCol::STEP, 1, QStringLiteral("1"));
+
+    ui->Temperature->setText(QStringLiteral("---"));
+    ui->use_temp_setPoint->setChecked(false);
+    ui->Speed->setText(zero);
+    ui->DataCol->setCurrentIndex(4); // No Data
+    DataColItemSelected(ui->DataCol, 4);
+    for (Edit *edit : {ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit})
+        edit->setText(twoZeros);
+    ui->QCType->setCurrentIndex(2); // Time
+    QCTypeItemSelected(ui->QCType, 2);
+    ui->QCLow->setText(zero);
+    ui->QCHigh->setText(zero);
+    ui->CheckBox2->setChecked(false);
+    for (Edit *edit : {ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
+                       ui->MM_limitHigh, ui->SS_limitHigh})
+        edit->setText(twoZeros);
+    ui->Density->setText(zero);
+    ui->EndType->setCurrentIndex(0); // Time
+    EndTypeItemSelected(ui->EndType, 0);
+    ui->EndVal->setText(zero);
+    for (Edit *edit : {ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal})
+        edit->setText(twoZeros);
+    ui->EndTolerance->setText(zero);
+    ui->CheckBox1->setChecked(false);
+    KeyPressCounter = 0;
+    ui->Instruction->setText(QString());
+    ui->AdvEdit1->setText(QStringLiteral("1"));
+
+    ui->Spindle_CmbBx->setCurrentIndex(0);
+    ui->Screen_CmbBx->setCurrentIndex(0);  // Graph
+    ui->Xaxis_CmbBx->setCurrentIndex(5);   // Torque
+    ui->Yaxis_CmbBx->setCurrentIndex(6);   // Viscosity
+    ui->MathMod_CmbBx->setCurrentIndex(6); // No Math Model
+    ui->PostAvr_CmbBx->setCurrentIndex(0); // Step Average
+    PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, 0);
+    ui->Savetopath_ChckBx->setChecked(false);
+    ui->Path_Edit->setText(QString());
+
+    fillStepRowFromPanel(1);
+    setDataCollectionCells(1, grid->comboIndex(StepCol::DataCol, 1));
+    setEndOperationCells(1, grid->comboIndex(StepCol::EndOp, 1));
+    setQcLimitCells(1, grid->comboIndex(StepCol::QCType, 1));
+    selected_Step = 1;
+    updateStepButtons();
+    ui->AddStep_Btn->setText(QStringLiteral("Add step 2"));
+    ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
+    ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));
+}

@@ -58,6 +58,55 @@ void Tmain_form::setQcTypeCell(int row)
     }
 }
 
+void Tmain_form::fillStepRowFromPanel(int row)
+{
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    grid->setCellText(StepCol::STEP, row, QString::number(row));
+    grid->setCellText(StepCol::SPEED, row, ui->Speed->text());
+    grid->setCellText(StepCol::Temperature, row, ui->Temperature->text());
+    grid->setComboIndex(StepCol::DataCol, row, ui->DataCol->currentIndex());
+    DataColItemSelected(ui->DataCol, ui->DataCol->currentIndex());
+    grid->setCellText(StepCol::IntTime, row, QString::number(intervaltime));
+    setCheckBoxCell(StepCol::CollectPointAtEnd, row, ui->CheckBox2->isChecked());
+    grid->setCellText(StepCol::AvgTime, row, QString::number(avrtime));
+    grid->setCellText(StepCol::Density, row, ui->Density->text());
+    grid->setComboIndex(StepCol::EndType, row, ui->EndType->currentIndex());
+    grid->setComboIndex(StepCol::EndOp, row, ui->cbx_Operation->currentIndex());
+    cbx_OperationItemSelected(ui->cbx_Operation, ui->cbx_Operation->currentIndex());
+
+    // The panel's end value goes to the column its operation uses it for.
+    const int endType = grid->comboIndex(StepCol::EndType, row);
+    const int operation = grid->comboIndex(StepCol::EndOp, row);
+    const QString unused = unusedEndValueText();
+    const QString endValue = ui->EndVal->text();
+    QString value = endValue, tolerance = unused, drop = unused;
+    QString stable = QStringLiteral("0");
+    if (endType == 0) {
+        value = QString::number(endtime);
+    } else if (operation == 0 && endType >= 3) {
+        tolerance = ui->EndTolerance->text();
+    } else if (operation == 3) {
+        value = unused;
+        tolerance = endValue;
+        stable = QString::number(stabletime);
+    } else if (operation == 4) {
+        value = unused;
+        drop = endValue;
+    }
+    grid->setCellText(StepCol::EndVal, row, value);
+    grid->setCellText(StepCol::EndTolerance, row, tolerance);
+    grid->setCellText(StepCol::MaxDrop, row, drop);
+    grid->setCellText(StepCol::StablePeriod, row, stable);
+
+    setQcTypeCell(row);
+    const bool timeLimits = ui->QCType->currentIndex() == 2;
+    grid->setCellText(StepCol::QCLow, row,
+                      timeLimits ? QString::number(lowlimit) : ui->QCLow->text());
+    grid->setCellText(StepCol::QCHigh, row,
+                      timeLimits ? QString::number(highlimit) : ui->QCHigh->text());
+    setCheckBoxCell(StepCol::CalcAvrg, row, ui->CheckBox1->isChecked());
+}
+
 void Tmain_form::AddStep_BtnClick(QObject *Sender)
 {
     Q_UNUSED(Sender)
@@ -82,50 +131,7 @@ void Tmain_form::AddStep_BtnClick(QObject *Sender)
             QStringLiteral("Can't insert test step, maximum limit of steps is reached"));
     }
 
-    grid->setCellText(StepCol::STEP, n, QString::number(n));
-    grid->setCellText(StepCol::SPEED, n, ui->Speed->text());
-    grid->setCellText(StepCol::Temperature, n, ui->Temperature->text());
-    grid->setComboIndex(StepCol::DataCol, n, ui->DataCol->currentIndex());
-    DataColItemSelected(ui->DataCol, ui->DataCol->currentIndex());
-    grid->setCellText(StepCol::IntTime, n, QString::number(intervaltime));
-    setCheckBoxCell(StepCol::CollectPointAtEnd, n, ui->CheckBox2->isChecked());
-    grid->setCellText(StepCol::AvgTime, n, QString::number(avrtime));
-    grid->setCellText(StepCol::Density, n, ui->Density->text());
-    grid->setComboIndex(StepCol::EndType, n, ui->EndType->currentIndex());
-    grid->setComboIndex(StepCol::EndOp, n, ui->cbx_Operation->currentIndex());
-    cbx_OperationItemSelected(ui->cbx_Operation, ui->cbx_Operation->currentIndex());
-
-    // The panel's end value goes to the column its operation uses it for.
-    const int endType = grid->comboIndex(StepCol::EndType, n);
-    const int operation = grid->comboIndex(StepCol::EndOp, n);
-    const QString unused = unusedEndValueText();
-    const QString endValue = ui->EndVal->text();
-    QString value = endValue, tolerance = unused, drop = unused;
-    QString stable = QStringLiteral("0");
-    if (endType == 0) {
-        value = QString::number(endtime);
-    } else if (operation == 0 && endType >= 3) {
-        tolerance = ui->EndTolerance->text();
-    } else if (operation == 3) {
-        value = unused;
-        tolerance = endValue;
-        stable = QString::number(stabletime);
-    } else if (operation == 4) {
-        value = unused;
-        drop = endValue;
-    }
-    grid->setCellText(StepCol::EndVal, n, value);
-    grid->setCellText(StepCol::EndTolerance, n, tolerance);
-    grid->setCellText(StepCol::MaxDrop, n, drop);
-    grid->setCellText(StepCol::StablePeriod, n, stable);
-
-    setQcTypeCell(n);
-    const bool timeLimits = ui->QCType->currentIndex() == 2;
-    grid->setCellText(StepCol::QCLow, n,
-                      timeLimits ? QString::number(lowlimit) : ui->QCLow->text());
-    grid->setCellText(StepCol::QCHigh, n,
-                      timeLimits ? QString::number(highlimit) : ui->QCHigh->text());
-    setCheckBoxCell(StepCol::CalcAvrg, n, ui->CheckBox1->isChecked());
+    fillStepRowFromPanel(n);
 
     selected_Step = n;
     showStepCount();

@@ -1,27 +1,256 @@
-// The yield test page.
+// The yield test page: its key filter, range rules and durations, its defaults, and the
+// page as a whole for the program file writer and reader.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-void Tmain_form::SpindleItemChanged(QObject *, int) {}
+#include "app/platform/controlstate.h"
+#include "app/platform/dialogs.h"
 
-void Tmain_form::RunSpeedChange(QObject *) {}
+#include "programfiles/yieldprogramparser.h"
+#include "units/decimalseparator.h"
+#include "units/editorstate.h"
+#include "units/unittypes.h"
+#include "units/yieldfieldrules.h"
+#include "units/yieldkeyfilter.h"
 
-void Tmain_form::PreShearSpeedChange(QObject *) {}
+namespace {
 
-void Tmain_form::ZeroSpeedChange(QObject *) {}
+// QY-71, the first spindle the list offers.
+constexpr int defaultSpindleItem = 47;
 
-void Tmain_form::Temperature1Change(QObject *) {}
+// The vane spindles QY-73 and QY-74 have one immersion mark only.
+bool hasPrimaryMarkOnly(int spindleItem)
+{
+    return spindleItem == 49 || spindleItem == 50;
+}
 
-void Tmain_form::TorqueReductionChange(QObject *) {}
+} // namespace
 
-void Tmain_form::PSsecChange(QObject *) {}
+// Pasted and dropped text passes the key filter as typed keys do, and either separator
+// becomes the locale's first, so "25.0" under a decimal comma does not become 250.
+void Tmain_form::setUpYieldNumberEdits()
+{
+    for (Edit *edit : {ui->PreShearSpeed, ui->ZeroSpeed, ui->RunSpeed, ui->Temperature1,
+                       ui->YieldLimitLow, ui->YieldLimitHigh}) {
+        edit->setDecimalSeparatorTranslated(true);
+        edit->setInputAdmission(yieldKeyFilterAccepts);
+    }
+}
 
-void Tmain_form::WTSecChange(QObject *) {}
+void Tmain_form::RunSpeedKeyPress(QObject *Sender, QChar &Key)
+{
+    const auto *edit = qobject_cast<const Edit *>(Sender);
+    if (!edit || Key == u'\b')
+        return;
+    QString resulting = edit->text();
+    if (edit->hasSelectedText())
+        resulting.replace(edit->selectionStart(), edit->selectedText().size(), Key);
+    else
+        resulting.insert(edit->cursorPosition(), Key);
+    if (!yieldKeyFilterAccepts(QString(Key), resulting))
+        Key = QChar();
+}
 
-void Tmain_form::YieldLimitHighExit(QObject *) {}
+void Tmain_form::RunSpeedChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    applyVerdict(yieldSpeedRule(YieldSpeed::Run, ui->RunSpeed->text()), ui->RunSpeed);
+}
 
-void Tmain_form::usesetpointClick(QObject *) {}
+void Tmain_form::PreShearSpeedChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    applyVerdict(yieldSpeedRule(YieldSpeed::PreShear, ui->PreShearSpeed->text()),
+                 ui->PreShearSpeed);
+}
 
-void Tmain_form::RunSpeedKeyPress(QObject *, QChar &) {}
+void Tmain_form::ZeroSpeedChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    applyVerdict(yieldSpeedRule(YieldSpeed::Zero, ui->ZeroSpeed->text()), ui->ZeroSpeed);
+}
 
-void Tmain_form::LoadYieldTest(const QString &) {}
+void Tmain_form::Temperature1Change(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    applyVerdict(yieldTemperatureRule(ui->Temperature1->text(), UnitTypes[6].Curr),
+                 ui->Temperature1);
+}
+
+void Tmain_form::TorqueReductionChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    applyVerdict(torqueReductionRule(ui->TorqueReduction->text()), ui->TorqueReduction);
+}
+
+// A refused or emptied edit gets its reset text, which runs this again through the edit's
+// change handler; the duration is set by the run that accepts the pair.
+void Tmain_form::runYieldDuration(Edit *minutes, Edit *seconds, qint32 &duration)
+{
+    const DurationVerdict verdict = yieldDurationRule(minutes->text(), seconds->text());
+    if (verdict.accepted()) {
+        duration = verdict.seconds;
+        return;
+    }
+    if (!verdict.message.isEmpty())
+        m_dialogs.showMessage(verdict.message);
+    Edit *reset = verdict.resetEdit == DurationVerdict::Edit::Minutes ? minutes : seconds;
+    reset->setText(verdict.resetText);
+}
+
+void Tmain_form::PSsecChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runYieldDuration(ui->PSmin, ui->PSsec, preSheartime);
+}
+
+void Tmain_form::WTSecChange(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    runYieldDuration(ui->WTmin, ui->WTSec, Waittime);
+}
+
+void Tmain_form::YieldLimitHighExit(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    const QString message =
+        yieldLimitOrderMessage(ui->YieldLimitLow->text(), ui->YieldLimitHigh->text());
+    if (message.isEmpty())
+        return;
+    m_dialogs.showMessage(message);
+    if (ui->YieldLimitHigh->isVisible())
+        ui->YieldLimitHigh->setFocus();
+}
+
+void Tmain_form::usesetpointClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    const bool setPoint = ui->usesetpoint->isChecked();
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui->Label12), static_cast<QWidget *>(ui->Temperature1),
+          static_cast<QWidget *>(ui->yld_temp_lbl)})
+        setControlVisible(control, setPoint);
+}
+
+void Tmain_form::SpindleItemChanged(QObject *Sender, int itemindex)
+{
+    Q_UNUSED(Sender)
+    if (hasPrimaryMarkOnly(itemindex))
+        ui->ImmersionMark->setCurrentIndex(0);
+    followSpindleWithImmersionMark();
+}
+
+// Also where code selects the spindle without the list's handler: a load keeps its
+// immersion mark, only the enabled state follows.
+void Tmain_form::followSpindleWithImmersionMark()
+{
+    setControlEnabled(ui->ImmersionMark, !hasPrimaryMarkOnly(ui->Spindle->currentIndex()));
+}
+
+// The defaults of start and Reset All. The temperature's visibility follows the check
+// box even where its state does not change, which runs no click.
+void Tmain_form::resetYieldPage()
+{
+    const QString zero = zeroDecimalText();
+    ui->Spindle->setCurrentIndex(defaultSpindleItem);
+    ui->ImmersionMark->setCurrentIndex(0);
+    followSpindleWithImmersionMark();
+    ui->PreShearSpeed->setText(zero);
+    ui->ZeroSpeed->setText(zero);
+    ui->RunSpeed->setText(zero);
+    ui->usesetpoint->setChecked(false);
+    usesetpointClick(ui->usesetpoint);
+    ui->Temperature1->setText(zero);
+    ui->PSmin->setText(QStringLiteral("0"));
+    ui->PSsec->setText(QStringLiteral("00"));
+    ui->WTmin->setText(QStringLiteral("0"));
+    ui->WTSec->setText(QStringLiteral("00"));
+    ui->TorqueReduction->setText(zero);
+    ui->YieldLimitLow->setText(zero);
+    ui->YieldLimitHigh->setText(zero);
+    ui->UseResultsPath->setChecked(false);
+    ui->ResultsPath->setText(QString());
+    ui->Instruction1->setText(QString());
+}
+
+YieldPage Tmain_form::gatherYieldPage() const
+{
+    YieldPage page;
+    page.spindleItem = ui->Spindle->currentIndex();
+    page.immersionMark = ui->ImmersionMark->currentIndex();
+    page.resultsScreen = ui->ResultsScreen->currentIndex();
+    page.xAxis = ui->XAxis->currentIndex();
+    page.yAxis = ui->YAxis->currentIndex();
+    page.runSpeed = ui->RunSpeed->text();
+    page.preShearSpeed = ui->PreShearSpeed->text();
+    page.zeroSpeed = ui->ZeroSpeed->text();
+    page.useSetPoint = ui->usesetpoint->isChecked();
+    page.temperature = ui->Temperature1->text();
+    page.preShearMinutes = ui->PSmin->text();
+    page.preShearSeconds = ui->PSsec->text();
+    page.waitMinutes = ui->WTmin->text();
+    page.waitSeconds = ui->WTSec->text();
+    page.torqueReduction = ui->TorqueReduction->text();
+    page.yieldLimitLow = ui->YieldLimitLow->text();
+    page.yieldLimitHigh = ui->YieldLimitHigh->text();
+    page.instructions = ui->Instruction1->text();
+    page.resultsPath = ui->ResultsPath->text();
+    page.useResultsPath = ui->UseResultsPath->isChecked();
+    return page;
+}
+
+YieldFileContext Tmain_form::yieldFileContext() const
+{
+    YieldFileContext context;
+    context.stressUnit = UnitTypes[4].Curr;
+    context.temperatureUnit = UnitTypes[6].Curr;
+    context.speedIn1PerS = ui->SPDUnitCmbBox->currentIndex() == 1;
+    return context;
+}
+
+// In the reader's order. Lists are selected without their handlers; every text runs its
+// edit's rule, which answers a value outside its range with its message and reset.
+void Tmain_form::applyYieldPage(const YieldPage &page)
+{
+    ui->Spindle->setCurrentIndex(page.spindleItem);
+    ui->YieldLimitHigh->setText(page.yieldLimitHigh);
+    ui->YieldLimitLow->setText(page.yieldLimitLow);
+    ui->Temperature1->setText(page.temperature);
+    ui->usesetpoint->setChecked(page.useSetPoint);
+    usesetpointClick(ui->usesetpoint);
+    ui->RunSpeed->setText(page.runSpeed);
+    ui->PreShearSpeed->setText(page.preShearSpeed);
+    ui->ZeroSpeed->setText(page.zeroSpeed);
+    ui->ResultsPath->setText(page.resultsPath);
+    ui->UseResultsPath->setChecked(page.useResultsPath);
+    ui->ResultsScreen->setCurrentIndex(page.resultsScreen);
+    ui->XAxis->setCurrentIndex(page.xAxis);
+    ui->YAxis->setCurrentIndex(page.yAxis);
+    ui->Instruction1->setText(page.instructions);
+    ui->TorqueReduction->setText(page.torqueReduction);
+    ui->WTmin->setText(page.waitMinutes);
+    ui->WTSec->setText(page.waitSeconds);
+    ui->PSmin->setText(page.preShearMinutes);
+    ui->PSsec->setText(page.preShearSeconds);
+    ui->ImmersionMark->setCurrentIndex(page.immersionMark);
+    followSpindleWithImmersionMark();
+}
+
+// Every key is read before anything changes; a refusal names its key and leaves both
+// pages as they were.
+void Tmain_form::LoadYieldTest(const QString &programText)
+{
+    const YieldProgramParse parse = parseYieldProgram(programText, yieldFileContext());
+    if (!parse.isLoaded()) {
+        m_dialogs.showMessage(parse.message());
+        return;
+    }
+    if (parse.switchSpeedUnitToRpm()) {
+        m_dialogs.showMessage(
+            QStringLiteral("Current speed units(1/S) could not be used with loaded data.\r"
+                           "Switching speed units to RPM"));
+        SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
+    }
+    emptyStepGrid();
+    applyYieldPage(parse.page());
+}

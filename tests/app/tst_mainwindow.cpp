@@ -639,10 +639,10 @@ private slots:
             {"Speed", true, false},
             {"EndVal", true, true},
             {"EndTolerance", true, true},
-            // The yield temperature shows although its set point is off.
-            {"Label12", true, false},
-            {"Temperature1", true, false},
-            {"yld_temp_lbl", true, false},
+            // The yield temperature follows its set point, which is off.
+            {"Label12", true, true},
+            {"Temperature1", true, true},
+            {"yld_temp_lbl", true, true},
         };
         for (const Row &row : rows)
             QTest::newRow(row.name) << row.name << row.enabled << row.hidden;
@@ -696,8 +696,8 @@ private slots:
             const char *how = paste ? "pasted" : "typed";
             QTest::addRow("Instruction %s", how)
                 << "Instruction" << paste << long300 << QString(255, u'x');
-            QTest::addRow("TorqueReduction %s", how) << "TorqueReduction" << paste << "12345.678"
-                                                     << "12345.6";
+            QTest::addRow("TorqueReduction %s", how) << "TorqueReduction" << paste << "-1.2345678"
+                                                     << "-1.2345";
             QTest::addRow("PSmin %s", how) << "PSmin" << paste << "12"
                                            << "1";
             QTest::addRow("WTSec %s", how) << "WTSec" << paste << "123"
@@ -717,8 +717,8 @@ private slots:
             fixture.control<QStackedWidget>("AdvOfficePager1")->setCurrentIndex(1);
         control->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), 1000);
+        // Typed over the whole text: an emptied duration edit would be refilled at once.
         QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(control, Qt::Key_Delete);
         if (paste) {
             QApplication::clipboard()->setText(input);
             QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);

@@ -64,6 +64,12 @@ void Edit::setDecimalSeparatorTranslated(bool translated)
     m_rule.translate = translated ? asDecimalSeparator : std::function<QChar(QChar)>();
 }
 
+void Edit::setInputAdmission(
+    std::function<bool(const QString &inserted, const QString &resulting)> admits)
+{
+    m_rule.admits = std::move(admits);
+}
+
 void Edit::setAcceptedCharacters(std::function<bool(QChar)> accepts)
 {
     m_rule.accepts = std::move(accepts);

@@ -48,6 +48,11 @@ public:
     // separator, before onKeyPress and the input kind see it.
     void setDecimalSeparatorTranslated(bool translated);
 
+    // A test of the whole text an operator's insertion leaves (typed, pasted or dropped),
+    // after the input kind and the length limit: see InputRule::admits.
+    void setInputAdmission(
+        std::function<bool(const QString &inserted, const QString &resulting)> admits);
+
 protected:
     // The input kind: which characters the operator may type or paste.
     void setAcceptedCharacters(std::function<bool(QChar)> accepts);

@@ -24,12 +24,13 @@ bool admitOperatorEdit(const InputRule &rule, const QString &before, QString &af
 
     if (rule.accepts && !std::all_of(inserted.cbegin(), inserted.cend(), rule.accepts))
         return false;
-    if (rule.maxLength <= 0 || after.size() <= rule.maxLength || after.size() <= before.size())
-        return true;
-    const int room = rule.maxLength - int(after.size() - inserted.size());
-    if (room <= 0)
-        return false;
-    after = after.left(prefix) + inserted.left(room) + after.right(suffix);
-    cursor = prefix + room;
-    return true;
+    if (rule.maxLength > 0 && after.size() > rule.maxLength && after.size() > before.size()) {
+        const int room = rule.maxLength - int(after.size() - inserted.size());
+        if (room <= 0)
+            return false;
+        inserted = inserted.left(room);
+        after = after.left(prefix) + inserted + after.right(suffix);
+        cursor = prefix + room;
+    }
+    return inserted.isEmpty() || !rule.admits || rule.admits(inserted, after);
 }

@@ -229,6 +229,33 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("-1.2"));
     }
 
+    // The whole-text test sees an insertion as it would stand: separator translated,
+    // cut to the length left. Deleting is never tested.
+    void admissionSeesTheWholeTextAnInsertionLeaves()
+    {
+        setDecimalSeparator(QLatin1Char(','));
+        Edit edit;
+        edit.setDecimalSeparatorTranslated(true);
+        edit.setInputMaxLength(4);
+        QStringList seen;
+        edit.setInputAdmission([&](const QString &inserted, const QString &resulting) {
+            seen << inserted + QLatin1Char('|') + resulting;
+            return resulting.count(QLatin1Char(',')) <= 1;
+        });
+        QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
+        edit.paste();
+        QCOMPARE(edit.text(), QStringLiteral("1,5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(".25"));
+        edit.paste();
+        QCOMPARE(edit.text(), QStringLiteral("1,5"));
+        QTest::keyClick(&edit, Qt::Key_Comma);
+        QCOMPARE(edit.text(), QStringLiteral("1,5"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.text(), QStringLiteral("1,"));
+        seen.removeDuplicates(); // Qt may validate one change more than once
+        QCOMPARE(seen, QStringList({"1,5|1,5", ",|1,5,"}));
+    }
+
     void pastingReplacesTheSelection()
     {
         DigitEdit edit;

@@ -1,0 +1,56 @@
+// Saving the yield test as a program file.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/platform/dialogs.h"
+
+#include "programfiles/framing.h"
+#include "programfiles/programfilewriter.h"
+#include "programfiles/yieldprogramtext.h"
+#include "units/editorstate.h"
+#include "units/filedialoginfo.h"
+#include "units/folders.h"
+#include "units/yieldfieldrules.h"
+
+// Every check and the whole text come before the save dialog, so that a test that cannot
+// be written never asks for a file name. A number that does not read raises the
+// conversion error, which the error box shows.
+void Tmain_form::SaveYldProgram_bttnClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    const QString order =
+        yieldLimitOrderMessage(ui->YieldLimitLow->text(), ui->YieldLimitHigh->text());
+    if (!order.isEmpty()) {
+        m_dialogs.showMessage(order);
+        ui->YieldLimitHigh->setFocus();
+        return;
+    }
+    const YieldFileContext context = yieldFileContext();
+    if (context.speedIn1PerS) {
+        m_dialogs.showMessage(QStringLiteral("Test can't saved while speed units in 1/S."));
+        return;
+    }
+    const YieldProgramText text = yieldProgramText(gatherYieldPage(), context);
+    if (!text.isBuilt()) {
+        m_dialogs.showError(text.stopMessage());
+        return;
+    }
+    const FramingResult framed = frameProgramText(text.text());
+    if (!framed.isFramed()) {
+        m_dialogs.showError(framed.error());
+        return;
+    }
+
+    FileDialogInfo info;
+    SetFileDlgInfo(info, QStringLiteral("Save to YSP Format"), QStringLiteral("ysp"),
+                   QStringLiteral("ysp Files (*.ysp)|*.ysp"), QString(), SaveFolder);
+    const std::optional<FileChoice> choice = m_dialogs.chooseSaveFile(info, 1);
+    if (!choice)
+        return;
+    QString failure;
+    if (!writeProgramFile(choice->path, framed.fileBytes(), &failure)) {
+        m_dialogs.showError(failure);
+        return;
+    }
+    SaveFolder = CheckPath(choice->path);
+}
