@@ -147,8 +147,6 @@ void Tmain_form::FormShow(QObject *Sender)
 {
     Q_UNUSED(Sender)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    const QString zero = zeroDecimalText();
-    const QString twoZeros = QStringLiteral("00");
 
     if (instrument == 2)
         ui->RadioButton3->setChecked(true);
@@ -204,32 +202,9 @@ void Tmain_form::FormShow(QObject *Sender)
     ui->AdvSmoothLabel11->setText(stepCaption(1));
     ui->AddStep_Btn->setText(addStepCaption(2));
 
-    // Step panel defaults; the write-back flag is off, so row 1 keeps what it got above.
-    ui->Temperature->setText(QStringLiteral("---"));
-    ui->use_temp_setPoint->setChecked(false);
-    ui->Speed->setText(zero);
-    ui->DataCol->setCurrentIndex(4);
-    DataColItemSelected(ui->DataCol, 4);
-    ui->HHAdvEdit->setText(twoZeros);
-    ui->MMAdvEdit->setText(twoZeros);
-    ui->SSAdvEdit->setText(twoZeros);
-    ui->QCType->setCurrentIndex(5);
-    QCTypeItemSelected(ui->QCType, 5);
-    ui->QCLow->setText(zero);
-    ui->QCHigh->setText(zero);
-    ui->CheckBox2->setChecked(false);
-    for (Edit *edit : {ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
-                       ui->MM_limitHigh, ui->SS_limitHigh})
-        edit->setText(twoZeros);
-    ui->Density->setText(zero);
-    ui->EndType->setCurrentIndex(0);
-    EndTypeItemSelected(ui->EndType, 0);
-    ui->EndVal->setText(zero);
-    ui->HH_EndVal->setText(twoZeros);
-    ui->MM_EndVal->setText(twoZeros);
-    ui->SS_EndVal->setText(twoZeros);
-    ui->EndTolerance->setText(zero);
-    ui->CheckBox1->setChecked(false);
+    // Step panel defaults, without QC limits; the write-back flag is off, so row 1 keeps
+    // what it got above.
+    setStepPanelDefaults(5);
 
     // General parameters.
     ui->AdvEdit1->setText(QStringLiteral("1"));

@@ -236,6 +236,7 @@ private:
 
     // Reset All (mainwindow_reset.cpp).
     void resetViscosityPage();
+    void setStepPanelDefaults(int qcType);
 
     // Instrument model and pages (mainwindow_instrument.cpp).
     void showModelFeatures(bool firstModel);

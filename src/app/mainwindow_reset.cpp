@@ -35,8 +35,6 @@ void Tmain_form::AdvSmoothButton2Click(QObject *Sender)
 void Tmain_form::resetViscosityPage()
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    const QString zero = zeroDecimalText();
-    const QString twoZeros = QStringLiteral("00");
 
     TotalStep_Count = 1;
     current_Step = 1;
@@ -47,29 +45,8 @@ void Tmain_form::resetViscosityPage()
     ui->AddStep_Btn->setText(QStringLiteral("Add step 2"));
     grid->setCellText(StepCol::STEP, 1, QStringLiteral("1"));
 
-    ui->Temperature->setText(QStringLiteral("---"));
-    ui->use_temp_setPoint->setChecked(false);
-    ui->Speed->setText(zero);
-    ui->DataCol->setCurrentIndex(4); // No Data
-    DataColItemSelected(ui->DataCol, 4);
-    for (Edit *edit : {ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit})
-        edit->setText(twoZeros);
-    ui->QCType->setCurrentIndex(2); // Time
-    QCTypeItemSelected(ui->QCType, 2);
-    ui->QCLow->setText(zero);
-    ui->QCHigh->setText(zero);
-    ui->CheckBox2->setChecked(false);
-    for (Edit *edit : {ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
-                       ui->MM_limitHigh, ui->SS_limitHigh})
-        edit->setText(twoZeros);
-    ui->Density->setText(zero);
-    ui->EndType->setCurrentIndex(0); // Time
-    EndTypeItemSelected(ui->EndType, 0);
-    ui->EndVal->setText(zero);
-    for (Edit *edit : {ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal})
-        edit->setText(twoZeros);
-    ui->EndTolerance->setText(zero);
-    ui->CheckBox1->setChecked(false);
+    // Time limits, so that a save right after the reset stops at its equal limits.
+    setStepPanelDefaults(2);
     KeyPressCounter = 0;
     ui->Instruction->setText(QString());
     ui->AdvEdit1->setText(QStringLiteral("1"));
@@ -93,4 +70,34 @@ void Tmain_form::resetViscosityPage()
     ui->AddStep_Btn->setText(QStringLiteral("Add step 2"));
     ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
     ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));
+}
+
+// The step panel's start values, in the order whose nested handlers the modes expect.
+void Tmain_form::setStepPanelDefaults(int qcType)
+{
+    const QString zero = zeroDecimalText();
+    const QString twoZeros = QStringLiteral("00");
+    ui->Temperature->setText(QStringLiteral("---"));
+    ui->use_temp_setPoint->setChecked(false);
+    ui->Speed->setText(zero);
+    ui->DataCol->setCurrentIndex(4); // No Data
+    DataColItemSelected(ui->DataCol, 4);
+    for (Edit *edit : {ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit})
+        edit->setText(twoZeros);
+    ui->QCType->setCurrentIndex(qcType);
+    QCTypeItemSelected(ui->QCType, qcType);
+    ui->QCLow->setText(zero);
+    ui->QCHigh->setText(zero);
+    ui->CheckBox2->setChecked(false);
+    for (Edit *edit : {ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
+                       ui->MM_limitHigh, ui->SS_limitHigh})
+        edit->setText(twoZeros);
+    ui->Density->setText(zero);
+    ui->EndType->setCurrentIndex(0); // Time
+    EndTypeItemSelected(ui->EndType, 0);
+    ui->EndVal->setText(zero);
+    for (Edit *edit : {ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal})
+        edit->setText(twoZeros);
+    ui->EndTolerance->setText(zero);
+    ui->CheckBox1->setChecked(false);
 }

@@ -11,6 +11,7 @@
 #include "units/spindles.h"
 #include "units/stepdensity.h"
 #include "units/stepformats.h"
+#include "units/trimtext.h"
 #include "units/unitconversions.h"
 #include "units/viscosityconversion.h"
 
@@ -51,23 +52,11 @@ void requirePosition(int position, int count, int step, const QString &key)
         stopAt(step, key);
 }
 
-// Blanks and control characters dropped at both ends, as the instrument's own tools do.
-QString trimmedText(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 0x20)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 0x20)
-        --last;
-    return text.mid(first, last - first);
-}
-
 // A free text on one line. "CRC=" would end the program text for a loader that takes
 // the first one, so it is refused like a character the file cannot carry.
 QString freeText(const QString &text, const QString &key)
 {
-    QString line = trimmedText(text);
+    QString line = trimmedOfControls(text);
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     QString reason;
@@ -148,8 +137,9 @@ public:
         line(text, 5, m_row.collectPointAtEnd);
         line(text, 6, wholeCell(m_row.avgTime, "AvgTime"));
         line(text, 7, keyed("Density", [&] {
-                 return numberText(Convert(double(number(trimmedText(m_row.density), "Density")),
-                                           m_units.density, dnu_gpcm3));
+                 return numberText(
+                     Convert(double(number(trimmedOfControls(m_row.density), "Density")),
+                             m_units.density, dnu_gpcm3));
              }));
         requirePosition(m_row.endType, endTypeCount, m_step, QStringLiteral("EndType"));
         if (m_row.endType >= 3)
@@ -218,7 +208,7 @@ private:
 
     QString speedText() const
     {
-        long double rpm = number(trimmedText(m_row.speed), "Speed");
+        long double rpm = number(trimmedOfControls(m_row.speed), "Speed");
         if (m_units.speedUnit == 1) {
             if (m_shearRatePerRpm == 0)
                 stopAt(m_step, QStringLiteral("Speed"));
@@ -229,7 +219,7 @@ private:
 
     QString temperatureText() const
     {
-        const QString cell = trimmedText(m_row.temperature);
+        const QString cell = trimmedOfControls(m_row.temperature);
         long double celsius = -200;
         if (cell != QLatin1String("---"))
             celsius = Convert(double(number(cell, "Temperature")), m_units.temperature, tu_C);
@@ -239,7 +229,7 @@ private:
     // The row's density in g/cm3, which a kinematic viscosity needs above 0.
     double viscosityDensity() const
     {
-        const double density = Convert(double(number(trimmedText(m_row.density), "Density")),
+        const double density = Convert(double(number(trimmedOfControls(m_row.density), "Density")),
                                        m_units.density, dnu_gpcm3);
         if (isKinematicViscosityUnit(m_units.viscosity) && !(density > 0))
             throw Stop{ViscosityTextStop::Error,
@@ -278,7 +268,7 @@ private:
 
     QString qcLimitText(const QString &cell, const char *key) const
     {
-        const QString trimmed = trimmedText(cell);
+        const QString trimmed = trimmedOfControls(cell);
         const long double value = number(trimmed, key);
         switch (m_row.qcType) {
         case ViscosityLists::qcShearStress:
@@ -294,8 +284,8 @@ private:
 
     void requireLimitsInOrder() const
     {
-        const long double high = number(trimmedText(m_row.qcHigh), "QCHigh");
-        const long double low = number(trimmedText(m_row.qcLow), "QCLow");
+        const long double high = number(trimmedOfControls(m_row.qcHigh), "QCHigh");
+        const long double low = number(trimmedOfControls(m_row.qcLow), "QCLow");
         if (!(high > low))
             throw Stop{
                 ViscosityTextStop::QcHighNotAboveLow,
