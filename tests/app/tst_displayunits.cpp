@@ -231,6 +231,23 @@ private slots:
         QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
     }
 
+    // Modes chosen under a kinematic unit close their fields at once, without a word.
+    void aModeChosenUnderAKinematicUnitWithoutDensityIsClosed()
+    {
+        start();
+        op().pick("ViscUnitCmbBox", 4);
+        QVERIFY(dialogs().shown.isEmpty());
+        op().pick("EndType", 4);
+        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        op().pick("QCType", 4);
+        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        op().pick("QCType", 3);
+        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow open;QCHigh open"));
+        op().pick("EndType", 3);
+        QCOMPARE(viscosityFields(), QStringLiteral("EndVal open;QCLow open;QCHigh open"));
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
     // A density that is no number counts as none.
     void aDensityThatIsNoNumberCountsAsNone()
     {

@@ -218,6 +218,27 @@ private slots:
             << "QCHigh"
             << "8333333334" << QStringList{"Viscosity limit is between 0.00 and 8333333333.33 cSt"}
             << "0.0";
+        QTest::newRow("QC viscosity in cSt at density 1,2, decimal comma")
+            << comma << "type Density 1,2; pick ViscUnitCmbBox 4; pick QCType 4"
+            << "QCHigh"
+            << "8333333334" << QStringList{"Viscosity limit is between 0,00 and 8333333333,33 cSt"}
+            << "0,0";
+        QTest::newRow("QC viscosity in cSt at density 1200 kg/m3")
+            << dot
+            << "pick DensityUnitCmbBox 1; type Density 1200; pick ViscUnitCmbBox 4;"
+               "pick QCType 4"
+            << "QCHigh"
+            << "8333333334" << QStringList{"Viscosity limit is between 0.00 and 8333333333.33 cSt"}
+            << "0.0";
+        QTest::newRow("QC viscosity in cSt at density 1.2, the limit itself")
+            << dot << "type Density 1.2; pick ViscUnitCmbBox 4; pick QCType 4"
+            << "QCHigh"
+            << "8333333333.33" << QStringList() << "8333333333.33";
+        QTest::newRow("tolerance, viscosity in mm²/s at density 1.2")
+            << dot << "type Density 1.2; pick ViscUnitCmbBox 5; pick EndType 4"
+            << "EndTolerance"
+            << "416666667" << QStringList{"Viscosity limit is between 0 and 416666666.67 mm²/s"}
+            << "0.0";
     }
 
     // The message, the reset text in the field and the same text in the bound row.
