@@ -404,6 +404,19 @@ private slots:
         QCOMPARE(m_fixture->grid()->cellText(column, 2), secondRow);
         QCOMPARE(op().text(name.constData()), secondRow);
     }
+
+    // Switching to the yield page leaves the field too; its row gets the reset.
+    void aRefusalLeftForTheYieldPageResetsItsRow()
+    {
+        start(u'.');
+        op().type("Speed", "300");
+        op().clickTab("AdvToolBarPager1", 1);
+        QCOMPARE(dialogs().texts(Kind::Message),
+                 QStringList{"Speed must be between 0 and 250 RPM."});
+        QCOMPARE(m_fixture->grid()->cellText(StepCol::SPEED, 1), QStringLiteral("0"));
+        op().clickTab("AdvToolBarPager1", 0);
+        QCOMPARE(op().text("Speed"), QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(TestFieldRules)
