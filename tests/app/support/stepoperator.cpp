@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 void StepOperator::clickCell(int row, int column, Qt::KeyboardModifiers modifiers)
@@ -73,12 +76,28 @@ void StepOperator::click(const char *name)
     auto *button = m_fixture.control<QAbstractButton>(name);
     QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
     QPoint at = button->rect().center();
+    // A check box or radio button takes clicks on its indicator and caption only.
     if (auto *box = qobject_cast<QCheckBox *>(button)) {
         QStyleOptionButton option;
         option.initFrom(box);
         at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        at = radio->style()
+                 ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio)
+                 .center();
     }
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+void StepOperator::clickTab(const char *pager, int page)
+{
+    auto *pages = m_fixture.control<QTabWidget>(pager);
+    QVERIFY2(pages && pages->isVisible(), pager);
+    QTabBar *tabs = pages->tabBar();
+    QVERIFY2(tabs->isTabVisible(page), "the tab is not offered");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
 }
 
 void StepOperator::pickInGrid(int column, int row, int item)
@@ -171,7 +190,9 @@ void StepOperator::act(const QString &actions)
         else if (words.first() == QLatin1String("tick")) {
             if (!m_fixture.control<QAbstractButton>(name.constData())->isChecked())
                 click(name.constData());
-        } else if (words.first() == QLatin1String("row"))
+        } else if (words.first() == QLatin1String("tab"))
+            clickTab(name.constData(), words.value(2).toInt());
+        else if (words.first() == QLatin1String("row"))
             clickRow(words.value(1).toInt());
         else
             QFAIL(qPrintable(QStringLiteral("unknown action ") + action));

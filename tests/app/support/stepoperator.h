@@ -30,6 +30,8 @@ public:
     void pick(const char *name, int item);
     // Clicks a button or check box.
     void click(const char *name);
+    // Clicks the tab of a page of the pager.
+    void clickTab(const char *pager, int page);
 
     // Picks an item in a combo cell of the grid from its drop-down.
     void pickInGrid(int column, int row, int item);
@@ -54,7 +56,7 @@ public:
 
     // Runs operator actions split by ";": "pick NAME ITEM", "type NAME TEXT" (TEXT may
     // be missing: the edit is emptied), "click NAME", "tick NAME" (clicks a clear
-    // check box only), "row ROW".
+    // check box only), "tab PAGER PAGE", "row ROW".
     void act(const QString &actions);
 
     // Writes cells by code, as a loaded file leaves them: "column=text" items split by

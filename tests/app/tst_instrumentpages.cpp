@@ -1,0 +1,259 @@
+#include "support/stepoperator.h"
+#include "support/windowfixture.h"
+
+#include "stepgridcolumns.h"
+
+#include "app/platform/combolist.h"
+#include "units/editorstate.h"
+
+#include <QAbstractButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Kind = RecordingDialogs::Kind;
+
+constexpr int viscosityPage = 0;
+constexpr int yieldPage = 1;
+
+const QString speedRefusal = QStringLiteral("1/s units can't be apply with current spindle.");
+
+} // namespace
+
+// The instrument model's layout and the switch between the viscosity and yield pages,
+// which keeps the viscosity page's speed unit while the yield page works in RPM.
+class TestInstrumentPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<StepOperator> m_operator;
+
+    StepOperator &op() const { return *m_operator; }
+    RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
+
+    void start(std::shared_ptr<UserSandbox> user = WindowFixture::viscosityPageUser())
+    {
+        m_operator.reset();
+        m_fixture.reset();
+        m_fixture = std::make_unique<WindowFixture>(QLatin1Char('.'), std::move(user));
+        m_operator = std::make_unique<StepOperator>(*m_fixture);
+    }
+
+    static std::shared_ptr<UserSandbox> userWith(const QByteArray &store)
+    {
+        auto user = std::make_shared<UserSandbox>();
+        user->settings().writeStoreFile(store);
+        return user;
+    }
+
+    QTabWidget *ribbon() const { return m_fixture->control<QTabWidget>("AdvToolBarPager1"); }
+    QStackedWidget *editor() const { return m_fixture->control<QStackedWidget>("AdvOfficePager1"); }
+    bool checked(const char *name) const
+    {
+        return m_fixture->control<QAbstractButton>(name)->isChecked();
+    }
+
+    // The speed unit as the operator sees it: the list, its "1/S" item and the four labels.
+    QString speedUnit() const
+    {
+        QStringList labels;
+        for (const char *label :
+             {"spd_lbl", "yld_tstSpeed_lbl", "yld_prShrSpeed_lbl", "yld_ZrSpeed_lbl"})
+            labels << op().text(label);
+        labels.removeDuplicates();
+        return op().text("SPDUnitCmbBox") + " labels " + labels.join(u'|') +
+               (op().list("SPDUnitCmbBox")->isItemHidden(1) ? " 1/S hidden" : " 1/S offered");
+    }
+
+    int hiddenSpindles() const
+    {
+        int hidden = 0;
+        for (int item = 0; item < op().list("Spindle_CmbBx")->count(); ++item)
+            hidden += op().list("Spindle_CmbBx")->isItemHidden(item) ? 1 : 0;
+        return hidden;
+    }
+
+private slots:
+    void initTestCase() { initialiseProgramUnits(); }
+    void cleanup()
+    {
+        m_operator.reset();
+        m_fixture.reset();
+    }
+
+    void theSecondModelWithdrawsItsFeaturesAndTheFirstBringsThemBackUnchanged()
+    {
+        start();
+        op().act("pick MathMod_CmbBx 2; pick Xaxis_CmbBx 1; pick Yaxis_CmbBx 2;"
+                 "tick use_temp_setPoint; type Temperature 25; pick Screen_CmbBx 3");
+        const QString features = "AdvSmoothLabel9=;MathMod_CmbBx=;AdvSmoothLabel6=;Xaxis_CmbBx=;"
+                                 "AdvSmoothLabel5=;Yaxis_CmbBx=;AdvSmoothLabel29=;"
+                                 "use_temp_setPoint=;AdvSmoothLabel14=;Temperature=;temp_lbl=";
+        const QStringList before = op().states(features);
+        QVERIFY(!before.join(u';').contains(QLatin1String("hidden")));
+
+        op().click("RadioButton3");
+        QVERIFY(checked("RadioButton3") && checked("RadioButton4"));
+        QVERIFY(!checked("RadioButton2") && !checked("RadioButton1"));
+        QCOMPARE(instrument, qint16(2));
+        for (const QString &state : op().states(features))
+            QVERIFY2(state.contains(QLatin1String("=hidden")), qPrintable(state));
+        QVERIFY(!ribbon()->isTabVisible(yieldPage));
+        QCOMPARE(op().text("Screen_CmbBx"), QStringLiteral("Table"));
+        QVERIFY(op().list("Screen_CmbBx")->isItemHidden(0));
+        QVERIFY(op().list("Screen_CmbBx")->isItemHidden(2));
+        QVERIFY(!op().list("Screen_CmbBx")->isItemHidden(3));
+        QVERIFY(m_fixture->grid()->isColumnFixed(StepCol::Temperature));
+        // The step's set point stays in its row.
+        QCOMPARE(m_fixture->grid()->cellText(StepCol::Temperature, 1), QStringLiteral("25"));
+
+        op().click("RadioButton2");
+        QVERIFY(checked("RadioButton2") && checked("RadioButton1"));
+        QCOMPARE(instrument, qint16(1));
+        QCOMPARE(op().states(features), before);
+        QVERIFY(ribbon()->isTabVisible(yieldPage));
+        QCOMPARE(op().text("Screen_CmbBx"), QStringLiteral("Graph"));
+        QVERIFY(!op().list("Screen_CmbBx")->isItemHidden(0));
+        QVERIFY(!m_fixture->grid()->isColumnFixed(StepCol::Temperature));
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
+    void theYieldPageWorksInRpmAndLeavingItRestoresTheSpeedUnit()
+    {
+        start();
+        op().pick("SPDUnitCmbBox", 1);
+        QCOMPARE(speedUnit(), QStringLiteral("1/S labels 1/S 1/S offered"));
+        QCOMPARE(hiddenSpindles(), 37);
+
+        op().clickTab("AdvToolBarPager1", yieldPage);
+        QCOMPARE(editor()->currentIndex(), yieldPage);
+        QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S hidden"));
+        QCOMPARE(hiddenSpindles(), 0);
+
+        op().clickTab("AdvToolBarPager1", viscosityPage);
+        QCOMPARE(editor()->currentIndex(), viscosityPage);
+        QCOMPARE(speedUnit(), QStringLiteral("1/S labels 1/S 1/S offered"));
+        QCOMPARE(hiddenSpindles(), 37);
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
+    void aSpindleWithoutShearRateCannotTakeBackPerSecond()
+    {
+        start();
+        op().pick("SPDUnitCmbBox", 1);
+        op().clickTab("AdvToolBarPager1", yieldPage);
+        // As a loaded test leaves it: a spindle without SRC on the viscosity page.
+        op().list("Spindle_CmbBx")->setCurrentIndex(1);
+        op().clickTab("AdvToolBarPager1", viscosityPage);
+        QCOMPARE(dialogs().texts(Kind::Message), QStringList{speedRefusal});
+        QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S offered"));
+        QCOMPARE(hiddenSpindles(), 0);
+
+        // In RPM the pages switch without a word.
+        dialogs().clear();
+        op().clickTab("AdvToolBarPager1", yieldPage);
+        op().clickTab("AdvToolBarPager1", viscosityPage);
+        QVERIFY(dialogs().shown.isEmpty());
+        QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S offered"));
+    }
+
+    void perSecondIsRefusedForASpindleWithoutShearRate()
+    {
+        start();
+        op().pick("Spindle_CmbBx", 1);
+        op().pick("SPDUnitCmbBox", 1);
+        QCOMPARE(dialogs().texts(Kind::Message), QStringList{speedRefusal});
+        QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S offered"));
+        QCOMPARE(hiddenSpindles(), 0);
+    }
+
+    // Default units asked for on the yield page become the unit the viscosity page returns to.
+    void defaultUnitsOnTheYieldPageAreKeptForTheViscosityPage()
+    {
+        start();
+        op().pick("SPDUnitCmbBox", 1);
+        op().clickTab("AdvToolBarPager1", yieldPage);
+        op().click("DefaultUnitButton");
+        QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S hidden"));
+        op().clickTab("AdvToolBarPager1", viscosityPage);
+        QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S offered"));
+    }
+
+    void closingOnTheYieldPageStoresTheViscosityPagesSpeedUnit()
+    {
+        auto user = WindowFixture::viscosityPageUser();
+        start(user);
+        op().pick("SPDUnitCmbBox", 1);
+        op().clickTab("AdvToolBarPager1", yieldPage);
+        m_fixture->close();
+        const QMap<QString, QString> stored = user->settings().storedValues();
+        QCOMPARE(stored.value(QStringLiteral("lastTestInUse/Test")), QStringLiteral("1"));
+        QCOMPARE(stored.value(QStringLiteral("units/Speed")), QStringLiteral("1"));
+
+        start(user);
+        QCOMPARE(ribbon()->currentIndex(), yieldPage);
+        QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S hidden"));
+        op().clickTab("AdvToolBarPager1", viscosityPage);
+        QCOMPARE(speedUnit(), QStringLiteral("1/S labels 1/S 1/S offered"));
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
+    void aStartRestoresModelPageAndSpeedUnit_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("secondModel");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("speedOnViscosityPage");
+
+        const QString rpm = QStringLiteral("RPM labels RPM 1/S offered");
+        const QString perSecond = QStringLiteral("1/S labels 1/S 1/S offered");
+        const QString yieldRpm = QStringLiteral("RPM labels RPM 1/S hidden");
+        QTest::newRow("first run") << QByteArray() << yieldPage << false << yieldRpm << rpm;
+        QTest::newRow("RH-40, viscosity page, RPM")
+            << QByteArray("[instrument]\nInstrument=1\n[lastTestInUse]\nTest=0\n[units]\nSpeed=0\n")
+            << viscosityPage << false << rpm << rpm;
+        QTest::newRow("RH-40, viscosity page, 1/S")
+            << QByteArray("[lastTestInUse]\nTest=0\n[units]\nSpeed=1\n") << viscosityPage << false
+            << perSecond << perSecond;
+        QTest::newRow("RH-40, yield page, 1/S")
+            << QByteArray("[lastTestInUse]\nTest=1\n[units]\nSpeed=1\n") << yieldPage << false
+            << yieldRpm << perSecond;
+        QTest::newRow("RH-20, viscosity page, 1/S")
+            << QByteArray("[instrument]\nInstrument=2\n[lastTestInUse]\nTest=0\n[units]\nSpeed=1\n")
+            << viscosityPage << true << perSecond << perSecond;
+        QTest::newRow("RH-20, yield page stored, 1/S")
+            << QByteArray("[instrument]\nInstrument=2\n[lastTestInUse]\nTest=1\n[units]\nSpeed=1\n")
+            << viscosityPage << true << perSecond << perSecond;
+    }
+
+    void aStartRestoresModelPageAndSpeedUnit()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(int, page);
+        QFETCH(bool, secondModel);
+        QFETCH(QString, speed);
+        QFETCH(QString, speedOnViscosityPage);
+
+        start(userWith(store));
+        QVERIFY(dialogs().shown.isEmpty());
+        QCOMPARE(ribbon()->currentIndex(), page);
+        QCOMPARE(editor()->currentIndex(), page);
+        QCOMPARE(checked("RadioButton3"), secondModel);
+        QCOMPARE(checked("RadioButton2"), !secondModel);
+        QCOMPARE(ribbon()->isTabVisible(yieldPage), !secondModel);
+        QCOMPARE(speedUnit(), speed);
+        if (page == yieldPage)
+            op().clickTab("AdvToolBarPager1", viscosityPage);
+        QCOMPARE(speedUnit(), speedOnViscosityPage);
+    }
+};
+
+QTEST_MAIN(TestInstrumentPages)
+#include "tst_instrumentpages.moc"
