@@ -60,6 +60,21 @@ std::optional<qint32> hexadecimal(QStringView digits)
     return qint32(quint32(value));
 }
 
+// Names compare whatever their letter case. Keys are ASCII as a rule; folding them
+// without Qt's full case tables keeps a file's hundreds of lookups cheap.
+QString foldedName(const QString &name)
+{
+    QString result = name;
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return name.toCaseFolded();
+        if (u >= 'A' && u <= 'Z')
+            c = QChar(char16_t(u + ('a' - 'A')));
+    }
+    return result;
+}
+
 } // namespace
 
 IniReader::IniReader(const QString &text)
@@ -79,30 +94,33 @@ IniReader::IniReader(const QString &text)
 void IniReader::addLine(QStringView line)
 {
     if (const std::optional<QString> name = sectionName(line)) {
-        m_sections.append(Section{*name, {}});
+        // Only the first section of a name is ever searched.
+        const QString folded = foldedName(*name);
+        if (!m_firstSectionByName.contains(folded))
+            m_firstSectionByName.insert(folded, m_sections.size());
+        m_sections.append(Section{*name, {}, {}});
         return;
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     // Lines without "=" and keys before the first section belong to nothing.
     if (equals < 0 || m_sections.isEmpty())
         return;
-    m_sections.last().entries.append(Entry{withoutBlanks(line.left(equals)).toString(),
-                                           withoutBlanks(line.mid(equals + 1)).toString()});
+    Section &section = m_sections.last();
+    const QString key = withoutBlanks(line.left(equals)).toString();
+    const QString folded = foldedName(key);
+    if (!section.firstEntryByKey.contains(folded))
+        section.firstEntryByKey.insert(folded, section.entries.size());
+    section.entries.append(Entry{key, withoutBlanks(line.mid(equals + 1)).toString()});
 }
 
 const IniReader::Entry *IniReader::find(const QString &section, const QString &key) const
 {
-    for (const Section &s : m_sections) {
-        if (s.name.compare(section, Qt::CaseInsensitive) != 0)
-            continue;
-        // Only the first section of that name is searched.
-        for (const Entry &e : s.entries) {
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return &e;
-        }
+    const auto foundSection = m_firstSectionByName.constFind(foldedName(section));
+    if (foundSection == m_firstSectionByName.cend())
         return nullptr;
-    }
-    return nullptr;
+    const Section &s = m_sections.at(*foundSection);
+    const auto foundEntry = s.firstEntryByKey.constFind(foldedName(key));
+    return foundEntry == s.firstEntryByKey.cend() ? nullptr : &s.entries.at(*foundEntry);
 }
 
 bool IniReader::hasKey(const QString &section, const QString &key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -36,10 +37,12 @@ private:
     {
         QString name;
         QVector<Entry> entries;
+        QHash<QString, qsizetype> firstEntryByKey; // case-folded key
     };
 
     void addLine(QStringView line);
     const Entry *find(const QString &section, const QString &key) const;
 
     QVector<Section> m_sections;
+    QHash<QString, qsizetype> m_firstSectionByName; // case-folded name
 };

@@ -25,14 +25,19 @@ DecimalDigits exactDecimalDigits(long double value)
     number.negative = value < 0;
     value = std::fabs(value);
 
-    // value = f × 2^e with a significand of `digits` bits, so it is a multiple of
-    // 2^(e - digits) and has at most that many binary places; each binary place is
-    // one decimal place, so printing that many decimals is exact.
+    // value = f × 2^e with a significand of `digits` bits, so it is a multiple of the
+    // lowest set bit of f; each binary place below the point is one decimal place, so
+    // printing that many decimals is exact. Values such as 12.5 need only a few.
     int binaryExponent = 0;
-    std::frexp(value, &binaryExponent);
-    const int places = std::max(0, std::numeric_limits<long double>::digits - binaryExponent);
-    // to_chars ignores the C library's locale, which Qt sets from the system.
-    std::vector<char> text(size_t(places) + 5000); // room for any whole part
+    const long double fraction = std::frexp(value, &binaryExponent);
+    constexpr int significandBits = std::numeric_limits<long double>::digits;
+    static_assert(significandBits <= 64, "the significand must fit in 64 bits");
+    const auto significand = static_cast<unsigned long long>(std::ldexp(fraction, significandBits));
+    const int unusedLowBits = significand == 0 ? 0 : __builtin_ctzll(significand);
+    const int places = std::max(0, significandBits - unusedLowBits - binaryExponent);
+    // to_chars ignores the C library's locale, which Qt sets from the system. The whole
+    // part has at most one digit for every three of its bits, and one more.
+    std::vector<char> text(size_t(places) + size_t(std::max(0, binaryExponent)) / 3 + 8);
     const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
                                             std::chars_format::fixed, places);
     Q_ASSERT(error == std::errc());

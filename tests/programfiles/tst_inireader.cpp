@@ -86,6 +86,14 @@ private slots:
         QCOMPARE(reader.hasKey(section, key), expected != QLatin1String("default"));
     }
 
+    // Letters beyond ASCII match whatever their case too.
+    void namesBeyondAsciiMatchInAnyCase()
+    {
+        const IniReader reader(QStringLiteral("[\u00C4RA]\nGr\u00D6SSE=5\nGR\u00D6SSE=6\n"));
+        QCOMPARE(reader.readString(QStringLiteral("\u00E4ra"), QStringLiteral("gr\u00F6sse"), "-"),
+                 QStringLiteral("5"));
+    }
+
     void readInteger_data()
     {
         QTest::addColumn<QString>("key");
