@@ -12,6 +12,22 @@
 #include "units/steprules.h"
 #include "units/unittypes.h"
 
+namespace {
+
+// The end value and its tolerance are read against the same end condition and units.
+template <typename Context> Context endLimitContext(EndCondition condition, const QString &density)
+{
+    Context context;
+    context.endCondition = condition;
+    context.viscosityUnit = UnitTypes[1].Curr;
+    context.temperatureUnit = UnitTypes[6].Curr;
+    context.densityText = density;
+    context.densityUnit = UnitTypes[8].Curr;
+    return context;
+}
+
+} // namespace
+
 // Messages first, then the reset (which reaches the bound row through the field's change
 // handler), then the set-point tick.
 void Tmain_form::applyVerdict(const FieldVerdict &verdict, Edit *field)
@@ -65,25 +81,16 @@ void Tmain_form::DensityExit(QObject *Sender)
 void Tmain_form::EndValExit(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    EndValueContext context;
-    context.endCondition = panelEndCondition();
+    auto context = endLimitContext<EndValueContext>(panelEndCondition(), ui->Density->text());
     context.operation = EndOperation(ui->cbx_Operation->currentIndex());
-    context.viscosityUnit = UnitTypes[1].Curr;
-    context.temperatureUnit = UnitTypes[6].Curr;
-    context.densityText = ui->Density->text();
-    context.densityUnit = UnitTypes[8].Curr;
     applyVerdict(endValueRule(ui->EndVal->text(), context), ui->EndVal);
 }
 
 void Tmain_form::EndToleranceExit(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    EndToleranceContext context;
-    context.endCondition = panelEndCondition();
-    context.viscosityUnit = UnitTypes[1].Curr;
-    context.temperatureUnit = UnitTypes[6].Curr;
-    context.densityText = ui->Density->text();
-    context.densityUnit = UnitTypes[8].Curr;
+    const auto context =
+        endLimitContext<EndToleranceContext>(panelEndCondition(), ui->Density->text());
     applyVerdict(endToleranceRule(ui->EndTolerance->text(), context), ui->EndTolerance);
 }
 

@@ -36,6 +36,16 @@ SpeedLimits speedLimits(YieldSpeed speed)
             QStringLiteral("Invalid pre-shear speed: input is not a number.")};
 }
 
+DurationVerdict durationReset(DurationVerdict::Edit edit, const QString &resetText,
+                              const QString &message = QString())
+{
+    DurationVerdict verdict;
+    verdict.resetEdit = edit;
+    verdict.message = message;
+    verdict.resetText = resetText;
+    return verdict;
+}
+
 } // namespace
 
 FieldVerdict yieldSpeedRule(YieldSpeed speed, const QString &text)
@@ -73,36 +83,25 @@ FieldVerdict torqueReductionRule(const QString &text)
     if (value >= -10 && value <= 999)
         return FieldVerdict::accept();
     return FieldVerdict::refuse(QStringLiteral("Torque Reduction should be between -10% and 999%"),
-                               zeroDecimalText());
+                                zeroDecimalText());
 }
 
 DurationVerdict yieldDurationRule(const QString &minutesText, const QString &secondsText)
 {
-    DurationVerdict verdict;
-    if (minutesText.isEmpty()) {
-        verdict.resetEdit = DurationVerdict::Edit::Minutes;
-        verdict.resetText = QStringLiteral("0");
-        return verdict;
-    }
+    using Edit = DurationVerdict::Edit;
+    if (minutesText.isEmpty())
+        return durationReset(Edit::Minutes, QStringLiteral("0"));
     const qint32 minutes = textToInteger(minutesText);
-    if (minutes > 5) {
-        verdict.resetEdit = DurationVerdict::Edit::Minutes;
-        verdict.message = QStringLiteral("Maximum  is 5 min 59 sec");
-        verdict.resetText = QStringLiteral("0");
-        return verdict;
-    }
-    if (secondsText.isEmpty()) {
-        verdict.resetEdit = DurationVerdict::Edit::Seconds;
-        verdict.resetText = QStringLiteral("00");
-        return verdict;
-    }
+    if (minutes > 5)
+        return durationReset(Edit::Minutes, QStringLiteral("0"),
+                             QStringLiteral("Maximum  is 5 min 59 sec"));
+    if (secondsText.isEmpty())
+        return durationReset(Edit::Seconds, QStringLiteral("00"));
     const qint32 seconds = textToInteger(secondsText);
-    if (seconds > 59) {
-        verdict.resetEdit = DurationVerdict::Edit::Seconds;
-        verdict.message = QStringLiteral("Maximum for this field is 59 sec");
-        verdict.resetText = QStringLiteral("0");
-        return verdict;
-    }
+    if (seconds > 59)
+        return durationReset(Edit::Seconds, QStringLiteral("0"),
+                             QStringLiteral("Maximum for this field is 59 sec"));
+    DurationVerdict verdict;
     // Only texts set by code can be negative; none may overflow here.
     verdict.seconds = qint32(60 * qint64(minutes) + seconds);
     return verdict;

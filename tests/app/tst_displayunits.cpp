@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -29,25 +28,11 @@ QString densityMessage(const QString &unit)
 
 // The unit panel: relabelling, the units the kinematic viscosities need a density for,
 // the default units and the units a start restores.
-class TestDisplayUnits : public QObject
+class TestDisplayUnits : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    StepOperator &op() const { return *m_operator; }
-    RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
-
-    void start(std::shared_ptr<UserSandbox> user = WindowFixture::viscosityPageUser())
-    {
-        m_operator.reset();
-        m_fixture.reset();
-        m_fixture = std::make_unique<WindowFixture>(QLatin1Char('.'), std::move(user));
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
-    }
-
     QMap<QString, QString> labels() const
     {
         QMap<QString, QString> texts;
@@ -69,11 +54,7 @@ private:
 
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     void aUnitRelabelsOnlyTheLabelsOfItsKind_data()
     {
@@ -310,7 +291,7 @@ private slots:
         QFETCH(QString, relabelled);
         auto user = std::make_shared<UserSandbox>();
         user->settings().writeStoreFile("[lastTestInUse]\nTest=0\n[units]\n" + units);
-        start(user);
+        start(u'.', user);
         QVERIFY(dialogs().shown.isEmpty());
         QStringList shown;
         for (const char *list : {"SPDUnitCmbBox", "TempUnitCmbBox", "ViscUnitCmbBox",

@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -7,8 +6,6 @@
 
 #include <QAbstractButton>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -32,24 +29,11 @@ int columnOf(const QString &field, const QString &setup = QString())
 } // namespace
 
 // The number fields of the step panel tested as the operator leaves them.
-class TestFieldRules : public QObject
+class TestFieldRules : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    StepOperator &op() const { return *m_operator; }
-    RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
-
-    void start(QChar separator)
-    {
-        m_operator.reset();
-        m_fixture = std::make_unique<WindowFixture>(separator);
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
-    }
-
     // The operator leaves the step panel for the instruction text.
     void leave() { op().enter("Instruction"); }
 
@@ -64,11 +48,7 @@ private:
 
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     void eachFieldAnswersItsBoundsWhenLeft_data()
     {
@@ -263,7 +243,7 @@ private slots:
         QCOMPARE(dialogs().texts(Kind::Message), messages);
         QCOMPARE(dialogs().texts(Kind::Error), QStringList());
         QCOMPARE(op().text(name.constData()), shown);
-        QCOMPARE(m_fixture->grid()->cellText(columnOf(field, setup), 1), shown);
+        QCOMPARE(grid()->cellText(columnOf(field, setup), 1), shown);
     }
 
     // A text that is no number ends the rule in the error box: no message, no reset.
@@ -292,7 +272,7 @@ private slots:
         QCOMPARE(dialogs().texts(Kind::Message), QStringList());
         QCOMPARE(dialogs().texts(Kind::Error).size(), 1);
         QCOMPARE(op().text(name.constData()), QString());
-        QVERIFY(m_fixture->window->isEnabled());
+        QVERIFY(fixture().window->isEnabled());
     }
 
     // The box is answered before anything changes; the reset reaches the field first and
@@ -340,10 +320,10 @@ private slots:
                              effects << "field " + text + " after boxes: " + messages();
                          });
         const int column = columnOf(field);
-        QObject::connect(m_fixture->grid()->model(), &QAbstractItemModel::dataChanged,
+        QObject::connect(grid()->model(), &QAbstractItemModel::dataChanged,
                          [&](const QModelIndex &from, const QModelIndex &to) {
                              if (from.column() <= column && column <= to.column())
-                                 effects << "row " + m_fixture->grid()->cellText(column, 1) +
+                                 effects << "row " + grid()->cellText(column, 1) +
                                                 " after boxes: " + messages();
                          });
         leave();
@@ -400,8 +380,8 @@ private slots:
         op().clickRow(2);
 
         QCOMPARE(dialogs().texts(Kind::Message), QStringList{message});
-        QCOMPARE(m_fixture->grid()->cellText(column, 1), reset);
-        QCOMPARE(m_fixture->grid()->cellText(column, 2), secondRow);
+        QCOMPARE(grid()->cellText(column, 1), reset);
+        QCOMPARE(grid()->cellText(column, 2), secondRow);
         QCOMPARE(op().text(name.constData()), secondRow);
     }
 
@@ -413,7 +393,7 @@ private slots:
         op().clickTab("AdvToolBarPager1", 1);
         QCOMPARE(dialogs().texts(Kind::Message),
                  QStringList{"Speed must be between 0 and 250 RPM."});
-        QCOMPARE(m_fixture->grid()->cellText(StepCol::SPEED, 1), QStringLiteral("0"));
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 1), QStringLiteral("0"));
         op().clickTab("AdvToolBarPager1", 0);
         QCOMPARE(op().text("Speed"), QStringLiteral("0"));
     }

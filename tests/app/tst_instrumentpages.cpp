@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -26,25 +25,11 @@ const QString speedRefusal = QStringLiteral("1/s units can't be apply with curre
 
 // The instrument model's layout and the switch between the viscosity and yield pages,
 // which keeps the viscosity page's speed unit while the yield page works in RPM.
-class TestInstrumentPages : public QObject
+class TestInstrumentPages : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    StepOperator &op() const { return *m_operator; }
-    RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
-
-    void start(std::shared_ptr<UserSandbox> user = WindowFixture::viscosityPageUser())
-    {
-        m_operator.reset();
-        m_fixture.reset();
-        m_fixture = std::make_unique<WindowFixture>(QLatin1Char('.'), std::move(user));
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
-    }
-
     static std::shared_ptr<UserSandbox> userWith(const QByteArray &store)
     {
         auto user = std::make_shared<UserSandbox>();
@@ -52,11 +37,11 @@ private:
         return user;
     }
 
-    QTabWidget *ribbon() const { return m_fixture->control<QTabWidget>("AdvToolBarPager1"); }
-    QStackedWidget *editor() const { return m_fixture->control<QStackedWidget>("AdvOfficePager1"); }
+    QTabWidget *ribbon() const { return fixture().control<QTabWidget>("AdvToolBarPager1"); }
+    QStackedWidget *editor() const { return fixture().control<QStackedWidget>("AdvOfficePager1"); }
     bool checked(const char *name) const
     {
-        return m_fixture->control<QAbstractButton>(name)->isChecked();
+        return fixture().control<QAbstractButton>(name)->isChecked();
     }
 
     // The speed unit as the operator sees it: the list, its "1/S" item and the four labels.
@@ -81,11 +66,7 @@ private:
 
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     void theSecondModelWithdrawsItsFeaturesAndTheFirstBringsThemBackUnchanged()
     {
@@ -109,9 +90,9 @@ private slots:
         QVERIFY(op().list("Screen_CmbBx")->isItemHidden(0));
         QVERIFY(op().list("Screen_CmbBx")->isItemHidden(2));
         QVERIFY(!op().list("Screen_CmbBx")->isItemHidden(3));
-        QVERIFY(m_fixture->grid()->isColumnFixed(StepCol::Temperature));
+        QVERIFY(grid()->isColumnFixed(StepCol::Temperature));
         // The step's set point stays in its row.
-        QCOMPARE(m_fixture->grid()->cellText(StepCol::Temperature, 1), QStringLiteral("25"));
+        QCOMPARE(grid()->cellText(StepCol::Temperature, 1), QStringLiteral("25"));
 
         op().click("RadioButton2");
         QVERIFY(checked("RadioButton2") && checked("RadioButton1"));
@@ -120,7 +101,7 @@ private slots:
         QVERIFY(ribbon()->isTabVisible(yieldPage));
         QCOMPARE(op().text("Screen_CmbBx"), QStringLiteral("Graph"));
         QVERIFY(!op().list("Screen_CmbBx")->isItemHidden(0));
-        QVERIFY(!m_fixture->grid()->isColumnFixed(StepCol::Temperature));
+        QVERIFY(!grid()->isColumnFixed(StepCol::Temperature));
         QVERIFY(dialogs().shown.isEmpty());
     }
 
@@ -188,15 +169,15 @@ private slots:
     void closingOnTheYieldPageStoresTheViscosityPagesSpeedUnit()
     {
         auto user = WindowFixture::viscosityPageUser();
-        start(user);
+        start(u'.', user);
         op().pick("SPDUnitCmbBox", 1);
         op().clickTab("AdvToolBarPager1", yieldPage);
-        m_fixture->close();
+        fixture().close();
         const QMap<QString, QString> stored = user->settings().storedValues();
         QCOMPARE(stored.value(QStringLiteral("lastTestInUse/Test")), QStringLiteral("1"));
         QCOMPARE(stored.value(QStringLiteral("units/Speed")), QStringLiteral("1"));
 
-        start(user);
+        start(u'.', user);
         QCOMPARE(ribbon()->currentIndex(), yieldPage);
         QCOMPARE(speedUnit(), QStringLiteral("RPM labels RPM 1/S hidden"));
         op().clickTab("AdvToolBarPager1", viscosityPage);
@@ -241,7 +222,7 @@ private slots:
         QFETCH(QString, speed);
         QFETCH(QString, speedOnViscosityPage);
 
-        start(userWith(store));
+        start(u'.', userWith(store));
         QVERIFY(dialogs().shown.isEmpty());
         QCOMPARE(ribbon()->currentIndex(), page);
         QCOMPARE(editor()->currentIndex(), page);

@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -7,8 +6,6 @@
 #include "units/editorstate.h"
 
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -21,25 +18,11 @@ QStringList split(const QString &spec)
 
 // The step panel's modes as the operator switches them: which controls show, which are
 // enabled, their captions, and the cells of the bound row they write and lock.
-class TestPanelModes : public QObject
+class TestPanelModes : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    ColumnGrid *grid() const { return m_fixture->grid(); }
-    StepOperator &op() const { return *m_operator; }
-
-    void start(QChar separator)
-    {
-        m_operator.reset();
-        m_fixture.reset();
-        m_fixture = std::make_unique<WindowFixture>(separator);
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
-    }
-
     void addModeColumns()
     {
         QTest::addColumn<QString>("actions");
@@ -55,17 +38,13 @@ private:
         op().act(actions);
         QCOMPARE(op().states(controls), split(controls));
         QCOMPARE(op().cells(1, cells), split(cells));
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QVERIFY(dialogs().shown.isEmpty());
     }
 
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
     void init() { start(u'.'); }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     void dataCollection_data()
     {
@@ -281,7 +260,7 @@ private slots:
         QCOMPARE(op().state("SS_EndVal"), QStringLiteral("shown 00"));
         op().type("SS_EndVal", "30");
         QCOMPARE(op().cells(1, "10=;11="), (QStringList{"10=open 30", "11=locked 0"}));
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QVERIFY(dialogs().shown.isEmpty());
     }
 };
 

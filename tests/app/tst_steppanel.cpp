@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -7,8 +6,6 @@
 #include "units/editorstate.h"
 
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -24,31 +21,11 @@ QStringList expectations(const QString &spec)
 } // namespace
 
 // Binding a clicked grid row to the step panel and writing the panel back into it.
-class TestStepPanel : public QObject
+class TestStepPanel : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    ColumnGrid *grid() const { return m_fixture->grid(); }
-    StepOperator &op() const { return *m_operator; }
-
-    void start(QChar separator)
-    {
-        m_operator.reset();
-        m_fixture.reset();
-        m_fixture = std::make_unique<WindowFixture>(separator);
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
-    }
-
-    void addSteps(int count)
-    {
-        for (int k = 0; k < count; ++k)
-            op().click("AddStep_Btn");
-    }
-
     // Row 2 holds the cells given; the operator clicks row 1, then row 2.
     void loadSecondRow(const QString &cells)
     {
@@ -95,11 +72,7 @@ private:
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
     void init() { start(u'.'); }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     void clickingARowBindsThePanel()
     {
@@ -107,8 +80,8 @@ private slots:
         op().clickRow(3);
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step 3"));
         QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 6"));
-        QVERIFY(m_fixture->control("AddStep_Btn")->isEnabled());
-        QVERIFY(m_fixture->control("InsertStep_Btn")->isEnabled());
+        QVERIFY(fixture().control("AddStep_Btn")->isEnabled());
+        QVERIFY(fixture().control("InsertStep_Btn")->isEnabled());
         QCOMPARE(selected_Step, 3);
         QCOMPARE(Control_Grid_change, false);
         QCOMPARE(grid()->cellText(StepCol::STEP, 3), QStringLiteral("3"));
@@ -136,8 +109,8 @@ private slots:
         QCOMPARE(op().steps(), steps);
         QCOMPARE(op().text("AddStep_Btn"),
                  QStringLiteral("Add step ") + QString::number(steps + 1));
-        QCOMPARE(m_fixture->control("AddStep_Btn")->isEnabled(), addEnabled);
-        QCOMPARE(m_fixture->control("InsertStep_Btn")->isEnabled(), insertEnabled);
+        QCOMPARE(fixture().control("AddStep_Btn")->isEnabled(), addEnabled);
+        QCOMPARE(fixture().control("InsertStep_Btn")->isEnabled(), insertEnabled);
     }
 
     // What a row's cells load as, with the errors and messages the load shows. Every
@@ -237,8 +210,8 @@ private slots:
         loadSecondRow(cells);
         compareAll(panel);
         compareCells(2, cellsAfter);
-        QCOMPARE(m_fixture->dialogs.texts(Kind::Error).size(), errors);
-        QCOMPARE(m_fixture->dialogs.texts(Kind::Message), messages);
+        QCOMPARE(dialogs().texts(Kind::Error).size(), errors);
+        QCOMPARE(dialogs().texts(Kind::Message), messages);
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step 2"));
         QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 3"));
         QCOMPARE(selected_Step, 2);
@@ -250,13 +223,13 @@ private slots:
     void theNextEditAfterALoadErrorReachesTheRowShown()
     {
         loadSecondRow("14=Time;15=abc;16=30;1=4");
-        QCOMPARE(m_fixture->dialogs.texts(Kind::Error).size(), 1);
+        QCOMPARE(dialogs().texts(Kind::Error).size(), 1);
         QCOMPARE(op().text("SS_limitHigh"), QStringLiteral("30"));
         const QString rowOneSpeed = grid()->cellText(StepCol::SPEED, 1);
         op().type("Speed", "9");
         QCOMPARE(grid()->cellText(StepCol::SPEED, 2), QStringLiteral("9"));
         QCOMPARE(grid()->cellText(StepCol::SPEED, 1), rowOneSpeed);
-        QCOMPARE(m_fixture->dialogs.texts(Kind::Error).size(), 1);
+        QCOMPARE(dialogs().texts(Kind::Error).size(), 1);
     }
 
     void nothingIsWrittenBackUntilThePanelIsEntered()
@@ -349,7 +322,7 @@ private slots:
         for (int column = 0; column < StepCol::count; ++column)
             rowOneAfter << grid()->cellText(column, 1);
         QCOMPARE(rowOneAfter, rowOne);
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QVERIFY(dialogs().shown.isEmpty());
     }
 
     void qcLowRaisesTheHighLimit_data()
@@ -389,7 +362,7 @@ private slots:
         op().type("QCLow", typed);
         QCOMPARE(op().text("QCHigh"), shownHigh);
         compareCells(2, QStringLiteral("15=%1;16=%2").arg(typed, shownHigh));
-        QCOMPARE(m_fixture->dialogs.texts(Kind::Error).size(), errors);
+        QCOMPARE(dialogs().texts(Kind::Error).size(), errors);
     }
 
     void checkBoxesWriteTheirCells()

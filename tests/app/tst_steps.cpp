@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -8,8 +7,6 @@
 #include "units/editorstate.h"
 
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -21,31 +18,11 @@ QStringList split(const QString &spec)
 } // namespace
 
 // Adding, inserting and deleting steps with the panel's buttons.
-class TestSteps : public QObject
+class TestSteps : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    ColumnGrid *grid() const { return m_fixture->grid(); }
-    StepOperator &op() const { return *m_operator; }
-
-    void start(QChar separator)
-    {
-        m_operator.reset();
-        m_fixture.reset();
-        m_fixture = std::make_unique<WindowFixture>(separator);
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
-    }
-
-    void addSteps(int count)
-    {
-        for (int k = 0; k < count; ++k)
-            op().click("AddStep_Btn");
-    }
-
     // Each step row's speed, which the tests make the step's own name.
     QStringList speeds() const
     {
@@ -63,18 +40,14 @@ private:
 
     QString hints() const
     {
-        return m_fixture->control("AddStep_Btn")->toolTip() + u'|' +
-               m_fixture->control("InsertStep_Btn")->toolTip();
+        return fixture().control("AddStep_Btn")->toolTip() + u'|' +
+               fixture().control("InsertStep_Btn")->toolTip();
     }
 
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
     void init() { start(u'.'); }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     // Add copies the panel into a new last row; the end value goes to the column its
     // operation uses, the unused ones get fillers with the locale's separator.
@@ -119,11 +92,11 @@ private slots:
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step 2"));
         QCOMPARE(op().text("AdvEdit1"), QStringLiteral("2"));
         QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 3"));
-        QVERIFY(m_fixture->control("InsertStep_Btn")->isEnabled());
+        QVERIFY(fixture().control("InsertStep_Btn")->isEnabled());
         QCOMPARE(selected_Step, 2);
         QCOMPARE(current_Step, 2);
         QCOMPARE(Control_Grid_change, false);
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QVERIFY(dialogs().shown.isEmpty());
     }
 
     void theStepLimit()
@@ -132,16 +105,16 @@ private slots:
         QCOMPARE(op().steps(), 25);
         QCOMPARE(TotalStep_Count, 25);
         QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 26"));
-        QVERIFY(!m_fixture->control("AddStep_Btn")->isEnabled());
-        QVERIFY(!m_fixture->control("InsertStep_Btn")->isEnabled());
+        QVERIFY(!fixture().control("AddStep_Btn")->isEnabled());
+        QVERIFY(!fixture().control("InsertStep_Btn")->isEnabled());
         QCOMPARE(hints(), QStringLiteral("Can't add new test step, maximum limit of steps is "
                                          "reached|Can't insert test step, maximum limit of "
                                          "steps is reached"));
         op().clickRow(3);
         op().click("DeleteStep_Btn");
         QCOMPARE(op().text("AdvEdit1"), QStringLiteral("24"));
-        QVERIFY(m_fixture->control("AddStep_Btn")->isEnabled());
-        QVERIFY(m_fixture->control("InsertStep_Btn")->isEnabled());
+        QVERIFY(fixture().control("AddStep_Btn")->isEnabled());
+        QVERIFY(fixture().control("InsertStep_Btn")->isEnabled());
         QVERIFY(hints().startsWith(QStringLiteral("Can't add new test step")));
     }
 
@@ -227,7 +200,7 @@ private slots:
         QCOMPARE(op().steps(), 1);
         QCOMPARE(op().text("AdvEdit1"), QStringLiteral("1"));
         QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 2"));
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QVERIFY(dialogs().shown.isEmpty());
     }
 };
 

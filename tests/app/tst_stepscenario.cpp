@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -8,8 +7,6 @@
 
 #include <QAbstractButton>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -31,20 +28,14 @@ const char *const stepKinds[] = {
 } // namespace
 
 // The operator builds a whole test in the step panel and finds every row again in it.
-class TestStepScenario : public QObject
+class TestStepScenario : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    ColumnGrid *grid() const { return m_fixture->grid(); }
-    StepOperator &op() const { return *m_operator; }
-
     bool shown(const char *name) const
     {
-        const QWidget *control = m_fixture->control(name);
+        const QWidget *control = fixture().control(name);
         return !WindowFixture::explicitlyHidden(control) && control->isEnabled();
     }
 
@@ -64,8 +55,8 @@ private:
             view << QString::number(column) + u'=' + text;
         };
         const auto checkText = [this](const char *name) {
-            return m_fixture->control<QAbstractButton>(name)->isChecked() ? QStringLiteral("1")
-                                                                          : QStringLiteral("0");
+            return fixture().control<QAbstractButton>(name)->isChecked() ? QStringLiteral("1")
+                                                                         : QStringLiteral("0");
         };
         add(StepCol::SPEED, op().text("Speed"));
         add(StepCol::Temperature, op().text("Temperature"));
@@ -138,11 +129,7 @@ private:
 
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     void buildATestOf25Steps_data()
     {
@@ -154,8 +141,7 @@ private slots:
     void buildATestOf25Steps()
     {
         QFETCH(QChar, separator);
-        m_fixture = std::make_unique<WindowFixture>(separator);
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
+        start(separator);
 
         // Row 1 follows the panel once the operator clicks into it.
         QCOMPARE(grid()->cellText(StepCol::Temperature, 1), QStringLiteral("---"));
@@ -180,9 +166,9 @@ private slots:
             configure(speed, speed + 1);
             ++speed;
         }
-        QVERIFY(!m_fixture->control("AddStep_Btn")->isEnabled());
+        QVERIFY(!fixture().control("AddStep_Btn")->isEnabled());
         QCOMPARE(op().text("AdvEdit1"), QStringLiteral("25"));
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QVERIFY(dialogs().shown.isEmpty());
         checkEveryRow();
 
         // Typed with a period, written with the locale's separator.
@@ -198,7 +184,7 @@ private slots:
         op().act(QStringLiteral("pick cbx_Operation 0;pick EndType 0;type MM_EndVal 05"));
         op().clickRow(6);
         op().act(QStringLiteral("pick EndType 3;pick cbx_Operation 3;type EndVal 4"));
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QVERIFY(dialogs().shown.isEmpty());
         checkEveryRow();
         QCOMPARE(grid()->cellText(StepCol::EndVal, 13),
                  QStringLiteral("7") + separator + QStringLiteral("25"));

@@ -1,5 +1,4 @@
-#include "support/stepoperator.h"
-#include "support/windowfixture.h"
+#include "support/operatorsession.h"
 
 #include "stepgridcolumns.h"
 
@@ -10,33 +9,23 @@
 #include <QtTest>
 
 // The hour, minute and second edits of the step panel that act as one duration.
-class TestTimeGroups : public QObject
+class TestTimeGroups : public QObject, private OperatorSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WindowFixture> m_fixture;
-    std::unique_ptr<StepOperator> m_operator;
-
-    RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
-    ColumnGrid *grid() const { return m_fixture->grid(); }
-    Edit *edit(const char *name) const { return m_operator->edit(name); }
+    Edit *edit(const char *name) const { return op().edit(name); }
 
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
     void init()
     {
-        m_fixture = std::make_unique<WindowFixture>();
-        m_operator = std::make_unique<StepOperator>(*m_fixture);
+        start();
         // Every group shown: multi point averaging, "Δ" on a temperature, QC time limits.
-        m_operator->act("pick DataCol 3;pick EndType 5;pick cbx_Operation 3;pick QCType 2");
+        op().act("pick DataCol 3;pick EndType 5;pick cbx_Operation 3;pick QCType 2");
         dialogs().clear();
     }
-    void cleanup()
-    {
-        m_operator.reset();
-        m_fixture.reset();
-    }
+    void cleanup() { stop(); }
 
     // Each group's limits, messages and refusal texts; a refused value reaches neither the
     // duration nor the row.
@@ -88,7 +77,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, cell);
         const QByteArray name = edit.toLatin1();
-        m_operator->type(name.constData(), typed);
+        op().type(name.constData(), typed);
         QCOMPARE(dialogs().texts(RecordingDialogs::Kind::Message),
                  message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(this->edit(name.constData())->text(), shown);
@@ -97,12 +86,12 @@ private slots:
 
     void theDurationAddsUpAndEmptiedEditsRefill()
     {
-        m_operator->type("HHAdvEdit", "01");
-        m_operator->type("MMAdvEdit", "02");
-        m_operator->type("SSAdvEdit", "03");
+        op().type("HHAdvEdit", "01");
+        op().type("MMAdvEdit", "02");
+        op().type("SSAdvEdit", "03");
         QCOMPARE(intervaltime, 3723);
         QCOMPARE(grid()->cellText(StepCol::IntTime, 1), QStringLiteral("3723"));
-        m_operator->type("MMAdvEdit", "");
+        op().type("MMAdvEdit", "");
         QCOMPARE(edit("MMAdvEdit")->text(), QStringLiteral("00"));
         QCOMPARE(intervaltime, 3603);
         QVERIFY(dialogs().shown.isEmpty());
@@ -122,7 +111,7 @@ private slots:
     {
         Edit *hours = edit("HH_EndVal");
         QVERIFY(hours);
-        m_operator->act("pick EndType 0");
+        op().act("pick EndType 0");
         KeyPressCounter = 0;
         hours->setFocus(); // by code: the text is selected
         QTRY_VERIFY_WITH_TIMEOUT(hours->hasFocus(), 1000);
@@ -135,7 +124,7 @@ private slots:
 
     void theCounterCarriesOverToTheNextEdit()
     {
-        m_operator->act("pick EndType 0");
+        op().act("pick EndType 0");
         KeyPressCounter = 0;
         Edit *hours = edit("HH_EndVal");
         Edit *minutes = edit("MM_EndVal");

@@ -1,4 +1,5 @@
 #include "support/bothseparators.h"
+#include "support/speedshorthands.h"
 #include "support/verdicttext.h"
 #include "units/decimalseparator.h"
 #include "units/presavechecks.h"
@@ -10,10 +11,6 @@ Q_DECLARE_METATYPE(PresaveContext)
 
 namespace {
 
-const auto RH40 = InstrumentModel::RH40;
-const auto RH20 = InstrumentModel::RH20;
-const auto RPM = SpeedUnit::Rpm;
-const auto perS = SpeedUnit::PerSecond;
 using C = EndCondition;
 using Q = QcType;
 

@@ -1,10 +1,13 @@
 #include "support/bothseparators.h"
+#include "support/speedshorthands.h"
 #include "support/verdicttext.h"
 #include "units/decimalseparator.h"
 #include "units/steprules.h"
 #include "units/unitconversions.h"
 
 #include <QtTest>
+
+#include <type_traits>
 
 Q_DECLARE_METATYPE(SpeedContext)
 Q_DECLARE_METATYPE(TemperatureContext)
@@ -14,11 +17,6 @@ Q_DECLARE_METATYPE(EndToleranceContext)
 Q_DECLARE_METATYPE(QcLimitContext)
 
 namespace {
-
-const auto RH40 = InstrumentModel::RH40;
-const auto RH20 = InstrumentModel::RH20;
-const auto RPM = SpeedUnit::Rpm;
-const auto perS = SpeedUnit::PerSecond;
 
 // The texts the viscosity rules give for a kinematic unit on a step without a density.
 QString densityNeeded(const char *unit)
@@ -38,6 +36,39 @@ struct Viscosity
     TConvType densityUnit;
 };
 
+// The columns of a rule's table: separator, the rule's context, the text left in the field
+// and the verdict (periods for the separator).
+template <typename Context> void addRuleColumns()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<Context>("context");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+}
+
+template <typename Context, typename = void> struct HasDensityText : std::false_type
+{
+};
+template <typename Context>
+struct HasDensityText<Context, std::void_t<decltype(Context::densityText)>> : std::true_type
+{
+};
+
+// Runs the row's rule under the row's separator, with the locale's pinned to the other one.
+template <typename Context, typename Rule> void checkRule(Rule rule)
+{
+    QFETCH(QChar, separator);
+    QFETCH(Context, context);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    context.separator = separator;
+    if constexpr (HasDensityText<Context>::value)
+        context.densityText = localised(context.densityText, separator);
+    setDecimalSeparator(otherSeparator(separator));
+    QCOMPARE(verdictText([&] { return rule(localised(text, separator), context); }),
+             localised(expected, separator));
+}
+
 } // namespace
 
 // Texts are written with a period for the separator and run under "." and ","; the
@@ -53,10 +84,7 @@ private slots:
 
     void speed_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<SpeedContext>("context");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addRuleColumns<SpeedContext>();
         const auto row = [](const char *name, InstrumentModel model, SpeedUnit unit, double src,
                             const char *text, const QString &expected) {
             SpeedContext context;
@@ -111,24 +139,11 @@ private slots:
         row("1/S: blank inside", RH40, perS, 0.29, "7 2", notANumber("7 2"));
         row("1/S: sign only", RH20, perS, 0.29, "-", notANumber("-"));
     }
-    void speed()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(SpeedContext, context);
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        context.separator = separator;
-        setDecimalSeparator(otherSeparator(separator));
-        QCOMPARE(verdictText([&] { return speedRule(localised(text, separator), context); }),
-                 localised(expected, separator));
-    }
+    void speed() { checkRule<SpeedContext>(speedRule); }
 
     void temperature_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<TemperatureContext>("context");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addRuleColumns<TemperatureContext>();
         const auto row = [](const char *name, TConvType unit, const char *text,
                             const QString &expected) {
             TemperatureContext context;
@@ -153,26 +168,24 @@ private slots:
     }
     void temperature()
     {
-        QFETCH(QChar, separator);
-        QFETCH(TemperatureContext, context);
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        context.separator = separator;
-        setDecimalSeparator(otherSeparator(separator));
-        QCOMPARE(verdictText([&] { return temperatureRule(localised(text, separator), context); }),
-                 localised(expected, separator));
+        bool setPointTicked = false;
+        checkRule<TemperatureContext>([&](const QString &text, const TemperatureContext &context) {
+            const FieldVerdict verdict = temperatureRule(text, context);
+            setPointTicked = verdict.checkSetPoint;
+            return verdict;
+        });
+        if (QTest::currentTestFailed())
+            return;
         // Refused or not, the set point is ticked; a text that is no number ends the rule
         // before that.
+        QFETCH(QString, expected);
         if (!expected.startsWith(QStringLiteral("error")))
-            QVERIFY(temperatureRule(localised(text, separator), context).checkSetPoint);
+            QVERIFY(setPointTicked);
     }
 
     void density_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<DensityContext>("context");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addRuleColumns<DensityContext>();
         const auto row = [](const char *name, TConvType unit, const char *text,
                             const QString &expected) {
             DensityContext context;
@@ -194,24 +207,11 @@ private slots:
         row("kg/m3: -1", dnu_kgpm3, "-1", refused(kilograms, "1.00"));
         row("no number", dnu_gpcm3, "", notANumber(""));
     }
-    void density()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(DensityContext, context);
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        context.separator = separator;
-        setDecimalSeparator(otherSeparator(separator));
-        QCOMPARE(verdictText([&] { return densityRule(localised(text, separator), context); }),
-                 localised(expected, separator));
-    }
+    void density() { checkRule<DensityContext>(densityRule); }
 
     void endValue_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<EndValueContext>("context");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addRuleColumns<EndValueContext>();
         const auto row = [](const char *name, EndCondition condition, EndOperation operation,
                             Viscosity viscosity, TConvType temperatureUnit, const char *text,
                             const QString &expected) {
@@ -338,25 +338,11 @@ private slots:
 
         row("no end condition", EndCondition(-1), eq, cP, tu_C, "abc", accepted());
     }
-    void endValue()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(EndValueContext, context);
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        context.separator = separator;
-        context.densityText = localised(context.densityText, separator);
-        setDecimalSeparator(otherSeparator(separator));
-        QCOMPARE(verdictText([&] { return endValueRule(localised(text, separator), context); }),
-                 localised(expected, separator));
-    }
+    void endValue() { checkRule<EndValueContext>(endValueRule); }
 
     void endTolerance_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<EndToleranceContext>("context");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addRuleColumns<EndToleranceContext>();
         const auto row = [](const char *name, EndCondition condition, Viscosity viscosity,
                             TConvType temperatureUnit, const char *text, const QString &expected) {
             EndToleranceContext context;
@@ -424,26 +410,12 @@ private slots:
             refused("Temperature tolerance limit is between 0 and 9\\.9°F", "0.0"));
         row("temperature: no number", C::Temperature, cP, tu_F, "", notANumber(""));
     }
-    void endTolerance()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(EndToleranceContext, context);
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        context.separator = separator;
-        context.densityText = localised(context.densityText, separator);
-        setDecimalSeparator(otherSeparator(separator));
-        QCOMPARE(verdictText([&] { return endToleranceRule(localised(text, separator), context); }),
-                 localised(expected, separator));
-    }
+    void endTolerance() { checkRule<EndToleranceContext>(endToleranceRule); }
 
     // The range rule of each QC type; leaving the high limit runs it alone.
     void qcHigh_data()
     {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<QcLimitContext>("context");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addRuleColumns<QcLimitContext>();
         const auto row = [](const char *name, QcType type, TConvType stressUnit,
                             Viscosity viscosity, TConvType temperatureUnit, const char *text,
                             const QString &expected) {
@@ -531,18 +503,7 @@ private slots:
         // The same values that make leaving the low limit complain.
         row("equal limits", Q::Torque, ssu_Pa, cP, tu_C, "0.00", accepted());
     }
-    void qcHigh()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(QcLimitContext, context);
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        context.separator = separator;
-        context.densityText = localised(context.densityText, separator);
-        setDecimalSeparator(otherSeparator(separator));
-        QCOMPARE(verdictText([&] { return qcHighRule(localised(text, separator), context); }),
-                 localised(expected, separator));
-    }
+    void qcHigh() { checkRule<QcLimitContext>(qcHighRule); }
 
     void qcLow_data()
     {
