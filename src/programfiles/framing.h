@@ -6,6 +6,8 @@
 // A finished program text turned into the bytes of its file: the text in Windows-1252,
 // then "CRC=" and the checksum of the text, then CR LF. No line break is added before
 // "CRC=" and nothing in the text is replaced; the writers put numbers in with a period.
+// A text holding a CR is refused, as is a character the code page cannot carry: the
+// loader reads CR LF as LF, so such a file would fail its own checksum test.
 class FramingResult
 {
 public:

@@ -92,6 +92,49 @@ private slots:
             QStringLiteral("The character %1 cannot be written to a program file.").arg(named));
     }
 
+    // The loader reads CR LF as LF, so a framed CR would give a file that fails its own
+    // checksum test ("\r\n" and "n\r\n%" did, found by the framing fuzz target).
+    void carriageReturnIsRefusedByName_data()
+    {
+        QTest::addColumn<QString>("programText");
+        QTest::newRow("CR LF alone") << QStringLiteral("\r\n");
+        QTest::newRow("CR LF between characters") << QStringLiteral("n\r\n%");
+        QTest::newRow("lone CR") << QStringLiteral("[GENERAL]\rSteps=1\n");
+        QTest::newRow("CR at the end") << QStringLiteral("Instructions=a\r");
+        QTest::newRow("CR before a character without a byte")
+            << QStringLiteral("Instructions=\r\u20AC");
+    }
+    void carriageReturnIsRefusedByName()
+    {
+        QFETCH(QString, programText);
+        const FramingResult result = frameProgramText(programText);
+        QVERIFY(!result.isFramed());
+        QVERIFY(result.fileBytes().isEmpty());
+        QCOMPARE(result.error(),
+                 QStringLiteral("The character CR (carriage return, U+000D) cannot be written to "
+                                "a program file: a program file's lines end at LF alone."));
+    }
+
+    // Any framed text loads back as it was: LF, tabs and the other control characters
+    // with a byte pass through.
+    void framedTextLoadsBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("programText");
+        QTest::newRow("LF only") << QStringLiteral("\n\n");
+        QTest::newRow("tab and NUL")
+            << QString(QStringLiteral("a\tb") + QChar(0) + QLatin1Char('c'));
+        QTest::newRow("CRC= in the text") << QStringLiteral("Instructions=CRC=12\n");
+    }
+    void framedTextLoadsBackUnchanged()
+    {
+        QFETCH(QString, programText);
+        const FramingResult result = frameProgramText(programText);
+        QVERIFY2(result.isFramed(), qPrintable(result.error()));
+        const ChecksumTestResult loaded = testProgramFileChecksum(result.fileBytes());
+        QVERIFY(loaded.isAccepted());
+        QCOMPARE(loaded.programText(), programText);
+    }
+
     // The largest text that fits is still loadable; one that cannot fit is refused.
     void sizeLimit()
     {
