@@ -84,3 +84,14 @@ void roundHalfAwayFromZero(DecimalDigits &number, int lowestPlace)
     if (number.isZero())
         number = DecimalDigits();
 }
+
+void roundTowardZero(DecimalDigits &number, int lowestPlace)
+{
+    const int kept = number.exponent - lowestPlace + 1;
+    if (kept >= int(number.digits.size()))
+        return;
+    number.digits.erase(size_t(qMax(kept, 0)));
+    dropTrailingZeros(number.digits);
+    if (number.isZero())
+        number = DecimalDigits();
+}

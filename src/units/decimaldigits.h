@@ -20,3 +20,7 @@ DecimalDigits exactDecimalDigits(long double value);
 // Rounds half away from zero to a multiple of 10^lowestPlace. A result of zero loses
 // its sign.
 void roundHalfAwayFromZero(DecimalDigits &number, int lowestPlace);
+
+// Rounds toward zero to a multiple of 10^lowestPlace: the digits below it are dropped.
+// A result of zero loses its sign.
+void roundTowardZero(DecimalDigits &number, int lowestPlace);

@@ -85,10 +85,14 @@ long double textToReal(const QString &text, QChar separator)
     const char *last = ascii.data() + ascii.size();
     long double value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value) ||
-        std::fabs(value) >= doubleOverflowThreshold)
+    if (error != std::errc() || end != last || !isWithinRealRange(value))
         refuseReal(text);
     return value;
+}
+
+bool isWithinRealRange(long double value)
+{
+    return std::isfinite(value) && std::fabs(value) < doubleOverflowThreshold;
 }
 
 qint32 textToInteger(const QString &text)

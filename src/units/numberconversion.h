@@ -15,5 +15,10 @@ long double textToReal(const QString &text);
 // The same with the given decimal separator instead of the locale's.
 long double textToReal(const QString &text, QChar separator);
 
+// Whether textToReal accepts a text that reads as this value (to the nearest extended
+// real): finite and below the largest 64-bit real plus half its last unit, from where
+// a value would round to infinity as a 64-bit real.
+bool isWithinRealRange(long double value);
+
 // [sign] decimal digits within the 32-bit signed range.
 qint32 textToInteger(const QString &text);

@@ -1,10 +1,14 @@
 #include "units/numbertext.h"
 
 #include "units/decimaldigits.h"
+#include "units/numberconversion.h"
 
 #include <QtGlobal>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -16,6 +20,37 @@ QString nonFiniteText(long double value)
     if (std::isnan(value))
         return QStringLiteral("NAN");
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+// The value that a text of these digits reads as, found the way textToReal finds it;
+// infinity beyond the range of an extended real.
+long double readBackValue(const DecimalDigits &number)
+{
+    if (number.isZero())
+        return 0;
+    std::string text = number.negative ? "-" : "";
+    text += number.digits.front();
+    if (number.digits.size() > 1)
+        text += '.' + number.digits.substr(1);
+    text += 'e' + std::to_string(number.exponent);
+    long double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() && number.exponent > 0)
+        return number.negative ? -std::numeric_limits<long double>::infinity()
+                               : std::numeric_limits<long double>::infinity();
+    return value;
+}
+
+// Rounds half away from zero to a multiple of 10^lowestPlace, or toward zero where
+// rounding away would leave the range that textToReal reads while the value lies in it.
+void roundForText(DecimalDigits &number, int lowestPlace, long double value)
+{
+    DecimalDigits rounded = number;
+    roundHalfAwayFromZero(rounded, lowestPlace);
+    if (isWithinRealRange(value) && !isWithinRealRange(readBackValue(rounded)))
+        roundTowardZero(number, lowestPlace);
+    else
+        number = std::move(rounded);
 }
 
 QString signText(const DecimalDigits &number)
@@ -69,7 +104,7 @@ QString generalNumberText(long double value, QChar separator)
     if (!std::isfinite(value))
         return nonFiniteText(value);
     DecimalDigits number = exactDecimalDigits(value);
-    roundHalfAwayFromZero(number, number.exponent - (generalSignificantDigits - 1));
+    roundForText(number, number.exponent - (generalSignificantDigits - 1), value);
     if (number.isZero())
         return QStringLiteral("0");
     if (number.exponent < -4 || number.exponent >= generalSignificantDigits)
@@ -83,7 +118,7 @@ QString fixedText(long double value, int decimals, int minExponentDigits, QChar 
         return nonFiniteText(value);
     decimals = qMax(decimals, 0);
     DecimalDigits number = exactDecimalDigits(value);
-    roundHalfAwayFromZero(number, qMax(number.exponent - (fixedSignificantDigits - 1), -decimals));
+    roundForText(number, qMax(number.exponent - (fixedSignificantDigits - 1), -decimals), value);
     // More than five digits before the separator.
     if (!number.isZero() && number.exponent >= fixedSignificantDigits)
         return exponentText(number, minExponentDigits, separator);

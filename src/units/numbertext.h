@@ -6,7 +6,9 @@
 #include <QString>
 
 // The two ways a real is written as text. Both round half away from zero from the
-// value's exact decimal expansion and never write "-0".
+// value's exact decimal expansion and never write "-0". A value that textToReal can
+// read is never written as a text it refuses: where rounding away from zero would carry
+// it past the largest 64-bit real, it is rounded toward zero instead.
 
 // General number text, for the program files and messages: at most 15 significant
 // digits in the shortest form ("45.4545454545455", "10000", "0.4"); exponent form

@@ -1,5 +1,6 @@
 #include "support/bothseparators.h"
 #include "units/decimalseparator.h"
+#include "units/numbertests.h"
 #include "units/numbertext.h"
 
 #include <QtTest>
@@ -158,6 +159,44 @@ private slots:
         QCOMPARE(plainFixedText(value, decimals, separator), withSeparator(expected, separator));
         setDecimalSeparator(separator);
         QCOMPARE(plainFixedText(value, decimals), withSeparator(expected, separator));
+    }
+
+    // Rounding half away from zero would carry these past the largest double, giving a
+    // text that textToReal refuses; they round toward zero instead (found by the number
+    // text fuzz target). Each row runs under both separators.
+    void nearLargestDoubleReadsBack_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<bool>("general");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, bool general, double value, const char *expected) {
+            addRowUnderBothSeparators(name, [&](QTestData &data) {
+                data << general << value << QString::fromLatin1(expected);
+            });
+        };
+        const double largest = std::numeric_limits<double>::max();
+        row("general: would round up past the largest", true, 1.7976931348623151e308,
+            "1.79769313486231E308");
+        row("general: the largest", true, largest, "1.79769313486231E308");
+        row("general: minus the largest", true, -largest, "-1.79769313486231E308");
+        row("general: rounds down anyway", true, 1.797693134862314e308, "1.79769313486231E308");
+        row("general: rounds up within range", true, 1.7976931348623e308, "1.7976931348623E308");
+        row("fixed: would round up past the largest", false, 1.79765e308, "1.7976E308");
+        row("fixed: the largest", false, largest, "1.7976E308");
+        row("fixed: minus the largest", false, -largest, "-1.7976E308");
+        row("fixed: rounds up within range", false, 1.79758e308, "1.7976E308");
+    }
+    void nearLargestDoubleReadsBack()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(bool, general);
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        setDecimalSeparator(separator);
+        const QString text = general ? generalNumberText(value) : fixedText(value, 2, 2);
+        QCOMPARE(text, withSeparator(expected, separator));
+        QVERIFY2(StrIsReal(text), qPrintable(text));
     }
 
     void notFinite_data()
