@@ -44,9 +44,12 @@ QString DisplayPath(const QString &Path)
     const int drive = drivePartLength(Path);
     if (drive > 0 && Path.size() == drive)
         return Path + PathDelim;
-    if (Path.size() == drive + 1 && Path.endsWith(PathDelim))
-        return Path;
-    return Path.endsWith(PathDelim) ? Path.chopped(1) : Path;
+    // Every trailing delimiter goes, so that the displayed form of a displayed path is
+    // itself; only the delimiter right after the drive part, the root's, stays.
+    qsizetype end = Path.size();
+    while (end > drive + 1 && Path.at(end - 1) == PathDelim)
+        --end;
+    return Path.left(end);
 }
 
 QString FullPath(const QString &Path)

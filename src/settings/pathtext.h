@@ -10,8 +10,9 @@ inline constexpr QChar PathDelim = QLatin1Char('\\');
 inline constexpr QChar PathDelim = QLatin1Char('/');
 #endif
 
-// The path without a trailing delimiter, except for a root ("C:\", "\\server\share\"
-// on Windows, "/" elsewhere); a bare drive part gets its delimiter. Empty stays empty.
+// The path without trailing delimiters, however many, except for the one of a root
+// ("C:\", "\\server\share\" on Windows, "/" elsewhere); a bare drive part gets its
+// delimiter. Empty stays empty.
 QString DisplayPath(const QString &Path);
 
 // The path with a trailing delimiter. Empty stays empty.

@@ -63,8 +63,18 @@ private slots:
                                                      << "/data";
         QTest::newRow("relative") << "data/"
                                   << "data";
-        QTest::newRow("only one delimiter removed") << "/data//"
-                                                    << "/data/";
+        // "/data//" stayed "/data/", so DisplayPath of a displayed path could still change
+        // it, and a folder value lost its last delimiter through the token round trip.
+        QTest::newRow("every trailing delimiter removed") << "/data//"
+                                                          << "/data";
+        QTest::newRow("fuzz finding: folder with two delimiters") << "p/xtmp//"
+                                                                  << "p/xtmp";
+        QTest::newRow("root of several delimiters") << "///"
+                                                    << "/";
+        QTest::newRow("root of two delimiters") << "//"
+                                                << "/";
+        QTest::newRow("inner delimiters kept") << "//data//x//"
+                                               << "//data//x";
         QTest::newRow("backslash is a name character here") << "/data\\"
                                                             << "/data\\";
     }
@@ -73,6 +83,22 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, expected);
         QCOMPARE(DisplayPath(path), expected);
+    }
+
+    // The displayed form of a displayed path is itself, and a full path displays as the
+    // path it was made from.
+    void displayPathIsStable_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path :
+             {"", "/", "//", "/data", "/data/", "/data//", "p/xtmp//", "a", "a///", "//x//y///"})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+    void displayPathIsStable()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(DisplayPath(DisplayPath(path)), DisplayPath(path));
+        QCOMPARE(DisplayPath(FullPath(path)), DisplayPath(path));
     }
 
     void fullPath_data()
