@@ -219,6 +219,7 @@ QString TSFPathList::BuildShellName(const QString &Path) const
     const QString path = comparisonForm(Path);
     QString bestToken;
     int bestLength = 0;
+    int restStart = 0;
     for (const QString &entry : FList) {
         const QString token = entryName(entry);
         const QString value = comparisonForm(Values(token));
@@ -230,11 +231,15 @@ QString TSFPathList::BuildShellName(const QString &Path) const
             value.endsWith(PathDelim)) {
             bestToken = token;
             bestLength = value.size();
+            // A value that ends in a delimiter is a root: the rest keeps that delimiter,
+            // since ReplaceShellName drops the one delimiter after a token and the path's
+            // own next delimiter must survive ("//x" under a token for "/").
+            restStart = value.endsWith(PathDelim) ? bestLength - 1 : bestLength;
         }
     }
     if (bestToken.isEmpty())
         return Path;
-    return bestToken + ChangeCase(Path.mid(bestLength));
+    return bestToken + ChangeCase(Path.mid(restStart));
 }
 
 QString TSFPathList::ReplaceShellName(const QString &NamePath) const

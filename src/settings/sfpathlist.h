@@ -40,7 +40,14 @@ public:
     void GetList();
     QString ChangeCase(const QString &Name) const;
     QString GetValues(const QString &Name) const;
+    // The path with the longest matching folder replaced by its token, which is followed
+    // by a delimiter or by nothing; the path as it stands when no folder matches.
+    // ReplaceShellName of the result gives the path back: in its displayed form
+    // (DisplayPath) when a token was put in, and in the case rule, for any path that
+    // does not itself start with "%".
     QString BuildShellName(const QString &Path) const;
+    // A leading token replaced by its folder, one delimiter after the token dropped, in
+    // the displayed form; a path without a leading token as it stands, in the case rule.
     QString ReplaceShellName(const QString &NamePath) const;
     bool CreateShellFolder(const QString &Name);
 

@@ -1,3 +1,4 @@
+#include "settings/pathtext.h"
 #include "settings/sfpathlist.h"
 #include "support/fakefolderprovider.h"
 
@@ -210,13 +211,63 @@ private slots:
         QCOMPARE(list.BuildShellName(path), expected);
     }
 
+    // A root value matches at any boundary; the token keeps the root's delimiter after
+    // it. The form without it, written before, still reads back.
     void valueEndingInADelimiterMatchesAtAnyBoundary()
     {
         FakeFolderProvider provider;
         provider.folders = {{40, QStringLiteral("/")}};
         const TSFPathList list(provider);
-        QCOMPARE(list.BuildShellName(QStringLiteral("/etc/x")), QStringLiteral("%PROFILE%etc/x"));
+        QCOMPARE(list.BuildShellName(QStringLiteral("/etc/x")), QStringLiteral("%PROFILE%/etc/x"));
+        QCOMPARE(list.ReplaceShellName(QStringLiteral("%PROFILE%/etc/x")),
+                 QStringLiteral("/etc/x"));
         QCOMPARE(list.ReplaceShellName(QStringLiteral("%PROFILE%etc/x")), QStringLiteral("/etc/x"));
+        QCOMPARE(list.BuildShellName(QStringLiteral("/")), QStringLiteral("%PROFILE%/"));
+        QCOMPARE(list.ReplaceShellName(QStringLiteral("%PROFILE%/")), QStringLiteral("/"));
+    }
+
+    // Token round trips give back the displayed path. With "/" as the temporary folder,
+    // "//mme/x" became "%TEMP%/mme/x" and came back as "/mme/x"; a folder value
+    // "p/xtmp//" lost its last delimiter (both found by the path fuzz target).
+    void tokenRoundTripGivesTheDisplayedPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("displayed");
+        QTest::newRow("root folder, path of two leading delimiters") << "/"
+                                                                     << "//mme/x"
+                                                                     << "%TEMP%//mme/x"
+                                                                     << "//mme/x";
+        QTest::newRow("root folder, the root") << "/"
+                                               << "/"
+                                               << "%TEMP%/"
+                                               << "/";
+        QTest::newRow("root folder, trailing delimiters") << "/"
+                                                          << "/a//"
+                                                          << "%TEMP%/a//"
+                                                          << "/a";
+        QTest::newRow("folder of two trailing delimiters, the folder") << "p/xtmp//"
+                                                                       << "p/xtmp/"
+                                                                       << "%TEMP%/"
+                                                                       << "p/xtmp";
+        QTest::newRow("folder of two trailing delimiters, inside it") << "p/xtmp//"
+                                                                      << "p/xtmp//y"
+                                                                      << "%TEMP%//y"
+                                                                      << "p/xtmp//y";
+    }
+    void tokenRoundTripGivesTheDisplayedPath()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QFETCH(QString, token);
+        QFETCH(QString, displayed);
+        FakeFolderProvider provider;
+        provider.temporary = folder;
+        const TSFPathList list(provider);
+        QCOMPARE(list.BuildShellName(path), token);
+        QCOMPARE(list.ReplaceShellName(token), displayed);
+        QCOMPARE(DisplayPath(path), displayed);
     }
 
     void replaceShellName_data()
