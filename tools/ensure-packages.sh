@@ -3,10 +3,13 @@
 # Works as root, or as a normal user through sudo.
 set -euo pipefail
 
+# clang with libFuzzer's runtime (libclang-rt-14-dev, only recommended by clang) builds
+# the fuzz targets; llvm-14 gives the symbolizer for their reports and llvm-cov.
 packages=(
   cmake g++ make
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-qpa-plugins fonts-dejavu-core
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -1,0 +1,115 @@
+// The number conversions of typed and stored texts under "." and ",": textToReal,
+// textToInteger, the number tests StrIsReal and IsStrANumber, StrToReal and StrToWhole.
+// Input: a text (see fuzzText). Properties, under either separator:
+// - acceptance and value agree with independentReal / independentWhole (strtold and
+//   strtoll on the same shape); only ConversionError is raised;
+// - the number tests answer as the conversions do;
+// - StrToReal and StrToWhole agree with the same check after dropping the blanks (and,
+//   for StrToReal, taking the first "." or else the first "," as the separator);
+// - StrToReal gives the same answer under either separator.
+
+#include "support/fuzzinput.h"
+#include "support/independent.h"
+#include "support/property.h"
+
+#include "units/conversionerror.h"
+#include "units/decimalseparator.h"
+#include "units/numberconversion.h"
+#include "units/numbertests.h"
+#include "units/strnglib.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+template <typename Value, typename Convert> std::optional<Value> accepted(Convert convert)
+{
+    try {
+        return convert();
+    } catch (const ConversionError &error) {
+        FUZZ_REQUIRE(!error.message().isEmpty(), QStringLiteral("empty refusal"));
+        return std::nullopt;
+    }
+}
+
+QString answer(const std::optional<long double> &value)
+{
+    return value ? QString::number(double(*value), 'g', 17) +
+                       (std::signbit(*value) ? QStringLiteral(" (negative)") : QString())
+                 : QStringLiteral("refused");
+}
+
+QString answer(const std::optional<qint32> &value)
+{
+    return value ? QString::number(*value) : QStringLiteral("refused");
+}
+
+bool same(const std::optional<long double> &a, const std::optional<long double> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return *a == *b && std::signbit(*a) == std::signbit(*b);
+}
+
+// The text as StrToReal hands it on: plain blanks gone, the first "." (or, without one,
+// the first ",") in the locale's separator.
+QString asStrToRealReads(QString text, QChar separator)
+{
+    text.remove(QLatin1Char(' '));
+    qsizetype at = text.indexOf(QLatin1Char('.'));
+    if (at < 0)
+        at = text.indexOf(QLatin1Char(','));
+    if (at >= 0)
+        text[at] = separator;
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = FuzzInput(data, size).restAsText();
+    std::optional<long double> strToReal[2];
+    for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        setDecimalSeparator(separator);
+        const QString where = shown(text) + QStringLiteral(" under ") + QString(separator);
+
+        const auto real = accepted<long double>([&] { return textToReal(text); });
+        const auto expectedReal = independentReal(text, separator);
+        FUZZ_REQUIRE(same(real, expectedReal), QStringLiteral("textToReal ") + where + ": " +
+                                                   answer(real) + ", expected " +
+                                                   answer(expectedReal));
+        FUZZ_REQUIRE(StrIsReal(text) == real.has_value(), QStringLiteral("StrIsReal ") + where);
+
+        const auto whole = accepted<qint32>([&] { return textToInteger(text); });
+        const auto expectedWhole = independentWhole(text);
+        FUZZ_REQUIRE(whole == expectedWhole, QStringLiteral("textToInteger ") + where + ": " +
+                                                 answer(whole) + ", expected " +
+                                                 answer(expectedWhole));
+        FUZZ_REQUIRE(IsStrANumber(text) == whole.has_value(),
+                     QStringLiteral("IsStrANumber ") + where);
+
+        const auto loose = accepted<long double>([&] { return StrToReal(text); });
+        const auto expectedLoose = independentReal(asStrToRealReads(text, separator), separator);
+        FUZZ_REQUIRE(same(loose, expectedLoose), QStringLiteral("StrToReal ") + where + ": " +
+                                                     answer(loose) + ", expected " +
+                                                     answer(expectedLoose));
+        strToReal[separator == QLatin1Char(',') ? 1 : 0] = loose;
+
+        QString withoutBlanks = text;
+        withoutBlanks.remove(QLatin1Char(' '));
+        const auto looseWhole = accepted<qint32>([&] { return StrToWhole(text); });
+        const auto expectedLooseWhole = independentWhole(withoutBlanks);
+        FUZZ_REQUIRE(looseWhole == expectedLooseWhole,
+                     QStringLiteral("StrToWhole ") + where + ": " + answer(looseWhole) +
+                         ", expected " + answer(expectedLooseWhole));
+    }
+    FUZZ_REQUIRE(same(strToReal[0], strToReal[1]),
+                 QStringLiteral("StrToReal ") + shown(text) + QStringLiteral(": ") +
+                     answer(strToReal[0]) + QStringLiteral(" under \".\", ") +
+                     answer(strToReal[1]) + QStringLiteral(" under \",\""));
+    return 0;
+}

@@ -1,0 +1,264 @@
+// Writes the fuzz targets' seeds: small valid inputs made by the project's own code
+// (program texts framed by its framing, numbers written by its number texts), one
+// folder per target. "write DIR" writes them into DIR/<target>/; "check DIR" fails when
+// a committed seed differs from what would be written, so the seeds follow the code.
+// Another issue's reader adds its target's seeds to seedsByTarget().
+
+#include "fuzzinput.h"
+
+#include "programfiles/codepage.h"
+#include "programfiles/crc.h"
+#include "programfiles/framing.h"
+#include "settings/sfpathlist.h"
+#include "units/numbertext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using Seeds = QMap<QString, QByteArray>; // file name -> bytes
+
+QByteArray framed(const QString &programText)
+{
+    const FramingResult result = frameProgramText(programText);
+    if (!result.isFramed()) {
+        std::fprintf(stderr, "seed text refused: %s\n", qPrintable(result.error()));
+        std::exit(1);
+    }
+    return result.fileBytes();
+}
+
+QString number(double value)
+{
+    return generalNumberText(value, QLatin1Char('.'));
+}
+
+// A viscosity program as the writer lays it out: the general section, whose last value
+// has no line break, then each step after two LFs.
+QString viscosityProgram()
+{
+    QString text = QStringLiteral("[GENERAL]\nFileRevision= 1\nSpindle=3\nSpindleName=QM-3\n"
+                                  "SMC=%1\nSRC=%2\nSteps=2\nXAxis=6\nYAxis=4\nMathModel=6\n"
+                                  "ResultsScreen=0\nUseResultsPath=0\nResultsPath=\n"
+                                  "Instructions=Stir, then wait\nTestAveraging=0\n"
+                                  "TestAveragingBitfield=3")
+                       .arg(number(100.0 / 2.2), number(1.223));
+    for (int step = 1; step <= 2; ++step)
+        text += QStringLiteral("\n\n[STEP %1]\nSpeed=%2\nTemperature=%3\nDensity=%4\nDataCol=1\n"
+                               "IntTime=30\nEndType=0\nEndVal=%5\nEndTolerance=0\n"
+                               "StablePeriod=0\nDropFromMax=0\nCollectPointAtEnd=1\nQCType=0\n"
+                               "QCLow=%6\nQCHigh=%7\nAvgTime=10\n")
+                    .arg(step)
+                    .arg(number(10.0 * step), number(25.0), number(1.5), number(60), number(0.5),
+                         number(1e6));
+    return text;
+}
+
+QString yieldProgram()
+{
+    return QStringLiteral("[GENERAL]\nFileRevision= 1\nSpindle=71\nSpindleName=QY-71\nYMC=0.5\n"
+                          "ImmersionMark=0\nRunSpeed=%1\nPreShearSpeed=0\nPreShearTime=30\n"
+                          "ZeroSpeed=0\nTorqueReduction=%2\nTemperature=%3\nWaitTime=60\n"
+                          "YieldLimitLow=0\nYieldLimitHigh=%4\nInstructions=\nUseResultsPath=0\n"
+                          "ResultsPath=%PERSONAL%/QVN\n")
+        .arg(number(0.5), number(80), number(25), number(1234.5));
+}
+
+Seeds checksumTestSeeds()
+{
+    Seeds seeds;
+    seeds[QStringLiteral("viscosity.vsp")] = framed(viscosityProgram());
+    seeds[QStringLiteral("yield.ysp")] = framed(yieldProgram());
+    seeds[QStringLiteral("empty.vsp")] = framed(QString());
+    seeds[QStringLiteral("crc-in-free-text.vsp")] =
+        framed(QStringLiteral("[GENERAL]\nInstructions=CRC=12\nSteps=0\n"));
+    seeds[QStringLiteral("whole-numbers.vsp")] =
+        framed(QStringLiteral("[General]\n Steps = 25 \nA=0x1F\nB=0XFFFFFFFF\nC=-2147483648\n"
+                              "D=2147483648\nE=0x100000000\nF=+7\nG= \n[STEP 1]\nSpeed=1.5\n"
+                              "[general]\nSteps=3\n"));
+    seeds[QStringLiteral("latin1.vsp")] = framed(QStringLiteral("[GENERAL]\nUnit=\u00B0C\n"));
+    // Written with CR LF line ends by hand: the loader reads them as LF.
+    const QString lf = QStringLiteral("[GENERAL]\nSteps=1\n");
+    QString crlf = lf;
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    seeds[QStringLiteral("crlf-lines.vsp")] =
+        encodeProgramFileText(crlf + QStringLiteral("CRC=%1\r\n").arg(ComputeCRC(lf)));
+    seeds[QStringLiteral("no-checksum.vsp")] = QByteArray("[GENERAL]\nSteps=1\n");
+    seeds[QStringLiteral("letters-in-checksum.vsp")] = QByteArray("[GENERAL]\nCRC=12a\r\n");
+    seeds[QStringLiteral("wrong-checksum.vsp")] = QByteArray("[GENERAL]\nSteps=1\nCRC=1\r\n");
+    return seeds;
+}
+
+Seeds framingSeeds()
+{
+    Seeds seeds;
+    seeds[QStringLiteral("viscosity")] = FuzzSeed().text(viscosityProgram()).data();
+    seeds[QStringLiteral("yield")] = FuzzSeed().text(yieldProgram()).data();
+    seeds[QStringLiteral("latin1")] =
+        FuzzSeed().text(QStringLiteral("Unit=\u00B0C\nArea=cm\u00B2\n")).data();
+    seeds[QStringLiteral("euro-utf16")] =
+        FuzzSeed().text(QStringLiteral("Instructions=5 \u20AC\n")).data();
+    seeds[QStringLiteral("emoji-utf16")] =
+        FuzzSeed().text(QStringLiteral("Instructions=\U0001F600\n")).data();
+    seeds[QStringLiteral("lone-surrogate-utf16")] =
+        FuzzSeed().text(QStringLiteral("Instructions=") + QChar(0xD83D)).data();
+    return seeds;
+}
+
+Seeds numberConversionSeeds()
+{
+    Seeds seeds;
+    int i = 0;
+    for (const char *text :
+         {"1.5", "-2,25e-3", "2147483647", "-2147483648", "2147483648", " 1 000,5 ", "0x10",
+          "1e308", "1.7976931348623158e308", ".5", "5.", "+7", "1E-5000", "00012", "1,5.3",
+          "12 345", "-0", "4.9406564584124654e-324", "1.18973149535723E4932"})
+        seeds[QStringLiteral("number-%1").arg(++i, 2, 10, QLatin1Char('0'))] = QByteArray(text);
+    seeds[QStringLiteral("arabic-digit-utf16")] = FuzzSeed().text(QStringLiteral("1\u0663")).data();
+    return seeds;
+}
+
+Seeds numberTextSeeds()
+{
+    Seeds seeds;
+    struct Row
+    {
+        const char *name;
+        double value;
+        int decimals;
+        int minExponentDigits;
+        char separator;
+    };
+    const double largest = std::numeric_limits<double>::max();
+    const Row rows[] = {
+        {"zero", 0, 2, 2, '.'},
+        {"quotient", 100.0 / 2.2, 2, 2, ','},
+        {"stored-below-half", 0.015, 2, 2, '.'},
+        {"stored-above-half", 0.005, 2, 2, '.'},
+        {"half-away", 21.25, 1, 1, ','},
+        {"rounds-to-100000", 99999.7, 2, 2, '.'},
+        {"exponent-form", -123456, 2, 2, '.'},
+        {"ten-to-fifteen", 999999999999999.9, 2, 2, '.'},
+        {"below-0.0001", 0.00005, 4, 1, ','},
+        {"largest", largest, 2, 2, '.'},
+        {"near-largest", 1.79765e308, 2, 2, ','},
+        {"smallest", std::numeric_limits<double>::denorm_min(), 29, 3, '.'},
+        {"infinity", std::numeric_limits<double>::infinity(), 2, 2, '.'},
+    };
+    for (const Row &row : rows)
+        seeds[QLatin1String(row.name)] = FuzzSeed()
+                                             .real(row.value)
+                                             .byte(quint8(row.decimals + 2))
+                                             .byte(quint8(row.minExponentDigits))
+                                             .separator(QLatin1Char(row.separator))
+                                             .data();
+    return seeds;
+}
+
+Seeds bitTextSeeds()
+{
+    Seeds seeds;
+    seeds[QStringLiteral("five")] =
+        FuzzSeed().int32(5).byte(8 + 2).text(QStringLiteral("00000101")).data();
+    seeds[QStringLiteral("negative")] =
+        FuzzSeed().int32(-1).byte(4 + 2).text(QStringLiteral("1111")).data();
+    seeds[QStringLiteral("widest")] = FuzzSeed()
+                                          .int32(std::numeric_limits<qint32>::max())
+                                          .byte(40 + 2)
+                                          .text(QString(33, QLatin1Char('1')))
+                                          .data();
+    seeds[QStringLiteral("other-characters")] =
+        FuzzSeed().int32(6).byte(0).text(QStringLiteral("x1y0")).data();
+    return seeds;
+}
+
+Seeds durationTextSeeds()
+{
+    Seeds seeds;
+    for (const qint32 seconds : {0, 59, 3599, 3600, 360000, std::numeric_limits<qint32>::max(), -1})
+        seeds[seconds < 0 ? QStringLiteral("below-zero")
+                          : QStringLiteral("seconds-%1").arg(seconds)] =
+            FuzzSeed().int32(seconds).data();
+    return seeds;
+}
+
+Seeds pathTokenSeeds()
+{
+    Seeds seeds;
+    const auto seed = [](TPathCase pathCase, const char *lines) {
+        return FuzzSeed().byte(quint8(pathCase)).bytes(QByteArray(lines)).data();
+    };
+    seeds[QStringLiteral("typical-user")] =
+        seed(pcDontCare, "/tmp\n/work\n/home/u/Documents\n/home/u\n/home/u/.local/share\n\n"
+                         "/home/u/Desktop\n/home/u/Desktop\n/home/u/Documents/QVN/a.vsp");
+    seeds[QStringLiteral("word-capitals")] =
+        seed(pcUpperName, "/tmp\n/work\n/Home/U/Documents\n/Home/U\n/Home/U/Documents/my test.vsp");
+    seeds[QStringLiteral("upper")] = seed(pcUpper, "/tmp\n/work\n/HOME/U/DOCS\n/HOME/U/DOCS/x.vsp");
+    seeds[QStringLiteral("lower")] = seed(pcLower, "/TMP\n/work\n/tmp/x.VSP");
+    seeds[QStringLiteral("root-profile")] = seed(pcDontCare, "/tmp/\n/work\n\n/\n/etc/x");
+    seeds[QStringLiteral("plain-path")] = seed(pcDontCare, "/data//");
+    seeds[QStringLiteral("relative")] = seed(pcDontCare, "tmp\nwork\ndocs\ndocs/a/");
+    seeds[QStringLiteral("token-path")] = seed(pcDontCare, "/tmp\n/work\n%TEMP%/x");
+    return seeds;
+}
+
+QMap<QString, Seeds> seedsByTarget()
+{
+    return {
+        {QStringLiteral("fuzz_checksumtest"), checksumTestSeeds()},
+        {QStringLiteral("fuzz_framing"), framingSeeds()},
+        {QStringLiteral("fuzz_numberconversion"), numberConversionSeeds()},
+        {QStringLiteral("fuzz_numbertext"), numberTextSeeds()},
+        {QStringLiteral("fuzz_bittext"), bitTextSeeds()},
+        {QStringLiteral("fuzz_durationtext"), durationTextSeeds()},
+        {QStringLiteral("fuzz_pathtokens"), pathTokenSeeds()},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString mode = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode != QLatin1String("write") && mode != QLatin1String("check")) {
+        std::fprintf(stderr, "usage: %s write|check SEED_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[2]));
+    int differences = 0;
+    int count = 0;
+    const QMap<QString, Seeds> targets = seedsByTarget();
+    for (auto target = targets.cbegin(); target != targets.cend(); ++target) {
+        const QString folder = root.filePath(target.key());
+        if (mode == QLatin1String("write"))
+            QDir().mkpath(folder);
+        for (auto seed = target->cbegin(); seed != target->cend(); ++seed) {
+            ++count;
+            QFile file(QDir(folder).filePath(seed.key()));
+            if (mode == QLatin1String("write")) {
+                if (!file.open(QIODevice::WriteOnly) || file.write(*seed) != seed->size()) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+                    return 1;
+                }
+            } else if (!file.open(QIODevice::ReadOnly) || file.readAll() != *seed) {
+                std::fprintf(stderr, "seed differs from what the code makes: %s\n",
+                             qPrintable(file.fileName()));
+                ++differences;
+            }
+        }
+    }
+    if (differences > 0) {
+        std::fprintf(stderr, "run: torvanel_fuzz_seeds write %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("%d seeds %s\n", count, mode == QLatin1String("write") ? "written" : "current");
+    return 0;
+}
