@@ -1,4 +1,4 @@
-// General number text and fixed text of any finite double.
+// General number text, fixed text and plain fixed text of any finite double.
 // Input: the double (8 bytes), decimals (1 byte, -2 to 29), the least number of exponent
 // digits (1 byte, 0 to 4), the separator (1 byte). Properties, under that separator:
 // - the text reads back through the project's own conversion (textToReal) within half a
@@ -7,7 +7,9 @@
 //   the largest double is it rounded toward zero instead, by less than one unit;
 // - general text has at most 15 significant digits and no trailing zero after the
 //   separator; fixed text has at most five significant digits and, in plain form,
-//   exactly the decimals asked for; neither writes "-0".
+//   exactly the decimals asked for; neither writes "-0";
+// - plain fixed text has no exponent, exactly the decimals asked for, and reads back
+//   within half a unit of its last decimal.
 // Infinities and NaN give "INF", "-INF" and "NAN".
 
 #include "support/fuzzinput.h"
@@ -151,5 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      shown(fixed) + QStringLiteral(", %1 decimals").arg(decimals));
     const int fixedUnit = f.lead() ? qMax(*f.lead() - 4, -qMax(decimals, 0)) : -qMax(decimals, 0);
     checkReadsBack(QStringLiteral("fixed"), fixed, value, fixedUnit);
+
+    const QString plain = plainFixedText(value, decimals, separator);
+    FUZZ_REQUIRE(plainFixedText(value, decimals) == plain, shown(plain));
+    const TextShape p = shapeOf(plain, separator);
+    FUZZ_REQUIRE(!p.exponentForm && p.decimals == qMax(decimals, 0),
+                 shown(plain) + QStringLiteral(", %1 decimals").arg(decimals));
+    checkReadsBack(QStringLiteral("plain fixed"), plain, value, -qMax(decimals, 0));
     return 0;
 }

@@ -4,11 +4,14 @@
 // a committed seed differs from what would be written, so the seeds follow the code.
 // Another issue's reader adds its target's seeds to seedsByTarget().
 
+#include "displayunits.h"
 #include "fuzzinput.h"
 
 #include "programfiles/codepage.h"
 #include "programfiles/crc.h"
 #include "programfiles/framing.h"
+#include "programfiles/viscosityprogramtext.h"
+#include "programfiles/yieldprogramtext.h"
 #include "settings/sfpathlist.h"
 #include "units/numbertext.h"
 
@@ -210,6 +213,133 @@ Seeds pathTokenSeeds()
     return seeds;
 }
 
+// A step as the grid holds it, in the display units of the seed.
+ViscosityStepRow viscosityStep(const QString &speed, const QString &temperature, int endType,
+                               int qcType, const QString &qcLow, const QString &qcHigh)
+{
+    return ViscosityStepRow{speed,
+                            temperature,
+                            0,
+                            QStringLiteral("5"),
+                            QStringLiteral("1"),
+                            QStringLiteral("0"),
+                            QStringLiteral("1.00"),
+                            endType,
+                            0,
+                            QStringLiteral("30.00"),
+                            QStringLiteral("0.00"),
+                            QStringLiteral("0.00"),
+                            QStringLiteral("0"),
+                            qcType,
+                            qcLow,
+                            qcHigh,
+                            QStringLiteral("1")};
+}
+
+// The viscosity program text the project's builder writes for the page, after the
+// bytes that choose the display units.
+QByteArray viscosityProgramSeed(const ViscosityProgram &program, int viscosity, int stress,
+                                int temperature, int density, int speedUnit, QChar separator)
+{
+    FuzzSeed seed;
+    viscosityUnitsSeed(seed, viscosity, stress, temperature, density, speedUnit, separator);
+    FuzzInput choice(reinterpret_cast<const uint8_t *>(seed.data().constData()),
+                     size_t(seed.data().size()));
+    const ViscosityTextResult text =
+        viscosityProgramText(program, takeViscosityDisplayUnits(choice));
+    if (!text.isBuilt()) {
+        std::fprintf(stderr, "seed program stopped: %s\n", qPrintable(text.message()));
+        std::exit(1);
+    }
+    return seed.text(text.programText()).data();
+}
+
+Seeds viscosityProgramSeeds()
+{
+    ViscosityProgram program;
+    program.instructions = QStringLiteral("Stir, then wait");
+    program.yAxis = 6;
+    program.steps = {
+        viscosityStep(QStringLiteral("12.5"), QStringLiteral("25.0"), 0, 4,
+                      QStringLiteral("100.00"), QStringLiteral("250.50")),
+        viscosityStep(QStringLiteral("100"), QStringLiteral("---"), 4, 5, QString(), QString())};
+    ViscosityProgram fahrenheit = program;
+    fahrenheit.steps = {viscosityStep(QStringLiteral("50"), QStringLiteral("77"), 5, 0,
+                                      QStringLiteral("10"), QStringLiteral("25.5"))};
+    fahrenheit.resultsPath = QStringLiteral("%PERSONAL%/QVN");
+    fahrenheit.useResultsPath = true;
+    ViscosityProgram shearRate = program;
+    shearRate.spindle = 27; // QTX-25, with a shear rate constant
+    shearRate.steps.resize(1);
+    Seeds seeds;
+    seeds[QStringLiteral("default-units")] = viscosityProgramSeed(program, 0, 0, 0, 0, 0, '.');
+    seeds[QStringLiteral("poise-fahrenheit")] =
+        viscosityProgramSeed(fahrenheit, 1, 3, 1, 2, 0, '.');
+    ViscosityProgram comma = program;
+    for (ViscosityStepRow &step : comma.steps) {
+        for (QString *text : {&step.speed, &step.temperature, &step.density, &step.endVal,
+                              &step.endTolerance, &step.maxDrop, &step.qcLow, &step.qcHigh})
+            text->replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    seeds[QStringLiteral("decimal-comma")] = viscosityProgramSeed(comma, 0, 0, 0, 0, 0, ',');
+    seeds[QStringLiteral("centistokes-shear-rate")] =
+        viscosityProgramSeed(shearRate, 4, 1, 0, 0, 1, '.');
+    return seeds;
+}
+
+YieldPage yieldStartPage()
+{
+    YieldPage page;
+    page.spindleItem = 47; // QY-71
+    page.xAxis = 6;
+    page.yAxis = 7;
+    page.runSpeed = page.preShearSpeed = page.zeroSpeed = QStringLiteral("0.00");
+    page.temperature = QStringLiteral("0.00");
+    page.preShearMinutes = page.waitMinutes = QStringLiteral("0");
+    page.preShearSeconds = page.waitSeconds = QStringLiteral("00");
+    page.torqueReduction = QStringLiteral("0.00");
+    page.yieldLimitLow = page.yieldLimitHigh = QStringLiteral("0.00");
+    page.instructions = QStringLiteral("Instruction");
+    return page;
+}
+
+QByteArray yieldProgramSeed(const YieldPage &page, int stress, int temperature, bool speedIn1PerS)
+{
+    FuzzSeed seed;
+    yieldContextSeed(seed, stress, temperature, speedIn1PerS);
+    FuzzInput choice(reinterpret_cast<const uint8_t *>(seed.data().constData()),
+                     size_t(seed.data().size()));
+    const YieldProgramText text = yieldProgramText(page, takeYieldFileContext(choice));
+    if (!text.isBuilt()) {
+        std::fprintf(stderr, "seed page stopped: %s\n", qPrintable(text.stopMessage()));
+        std::exit(1);
+    }
+    return seed.text(text.text()).data();
+}
+
+Seeds yieldProgramSeeds()
+{
+    YieldPage test = yieldStartPage();
+    test.spindleItem = 49; // QY-73
+    test.runSpeed = QStringLiteral("0.5");
+    test.preShearSpeed = QStringLiteral("10");
+    test.useSetPoint = true;
+    test.temperature = QStringLiteral("77.0");
+    test.preShearMinutes = QStringLiteral("1");
+    test.preShearSeconds = QStringLiteral("30");
+    test.waitSeconds = QStringLiteral("45");
+    test.torqueReduction = QStringLiteral("80.00");
+    test.yieldLimitLow = QStringLiteral("10.00");
+    test.yieldLimitHigh = QStringLiteral("1234.50");
+    test.instructions = QStringLiteral("Lower the vane, then wait");
+    test.resultsPath = QStringLiteral("%PERSONAL%/QVN");
+    test.useResultsPath = true;
+    Seeds seeds;
+    seeds[QStringLiteral("start-page")] = yieldProgramSeed(yieldStartPage(), 0, 0, false);
+    seeds[QStringLiteral("fahrenheit-pascal")] = yieldProgramSeed(test, 1, 1, false);
+    return seeds;
+}
+
 QMap<QString, Seeds> seedsByTarget()
 {
     return {
@@ -220,6 +350,8 @@ QMap<QString, Seeds> seedsByTarget()
         {QStringLiteral("fuzz_bittext"), bitTextSeeds()},
         {QStringLiteral("fuzz_durationtext"), durationTextSeeds()},
         {QStringLiteral("fuzz_pathtokens"), pathTokenSeeds()},
+        {QStringLiteral("fuzz_viscosityprogram"), viscosityProgramSeeds()},
+        {QStringLiteral("fuzz_yieldprogram"), yieldProgramSeeds()},
     };
 }
 
