@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/ensure-packages.sh
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
-cmake -S . -B build/sanitized -DCMAKE_BUILD_TYPE=Debug \
+# Debug, with line tables only (-g1): the reports name file and line, and the build
+# stays short enough for CI on two cores.
+cmake -S . -B build/sanitized -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build build/sanitized -j"$(nproc)"
