@@ -23,6 +23,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -186,10 +187,18 @@ Seeds bitTextSeeds()
 Seeds durationTextSeeds()
 {
     Seeds seeds;
-    for (const qint32 seconds : {0, 59, 3599, 3600, 360000, std::numeric_limits<qint32>::max(), -1})
-        seeds[seconds < 0 ? QStringLiteral("below-zero")
+    for (const qint32 seconds :
+         {0, 59, 3599, 3600, 360000, std::numeric_limits<qint32>::max(), -1, -125})
+        seeds[seconds < 0 ? QStringLiteral("below-zero-%1").arg(-seconds)
                           : QStringLiteral("seconds-%1").arg(seconds)] =
             FuzzSeed().int32(seconds).data();
+    const char *const cells[] = {"2.5",          "3,5", "-0.4", "-1", "2147483647.4",
+                                 "2147483647.5", "1e3", "12 ",  "",   "nan"};
+    for (int i = 0; i < int(std::size(cells)); ++i) {
+        const QChar separator = i % 2 ? QLatin1Char(',') : QLatin1Char('.');
+        seeds[QStringLiteral("cell-%1").arg(i + 1, 2, 10, QLatin1Char('0'))] =
+            FuzzSeed().int32(125).separator(separator).text(QLatin1String(cells[i])).data();
+    }
     return seeds;
 }
 
