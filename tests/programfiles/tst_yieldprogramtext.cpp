@@ -1,5 +1,6 @@
 #include "programfiles/framing.h"
 #include "programfiles/yieldprogramtext.h"
+#include "support/yieldstartpage.h"
 #include "units/conversionerror.h"
 #include "units/decimalseparator.h"
 #include "units/unitconversions.h"
@@ -12,23 +13,6 @@
 Q_DECLARE_METATYPE(std::function<void(YieldPage &)>)
 
 namespace {
-
-// The page as the window shows it right after start, under a period locale.
-YieldPage startPage()
-{
-    YieldPage page;
-    page.spindleItem = 47; // QY-71
-    page.xAxis = 6;
-    page.yAxis = 7;
-    page.runSpeed = page.preShearSpeed = page.zeroSpeed = QStringLiteral("0.00");
-    page.temperature = QStringLiteral("0.00");
-    page.preShearMinutes = page.waitMinutes = QStringLiteral("0");
-    page.preShearSeconds = page.waitSeconds = QStringLiteral("00");
-    page.torqueReduction = QStringLiteral("0.00");
-    page.yieldLimitLow = page.yieldLimitHigh = QStringLiteral("0.00");
-    page.instructions = QStringLiteral("Instruction");
-    return page;
-}
 
 YieldFileContext defaultUnits()
 {
@@ -125,7 +109,7 @@ private slots:
         QFETCH(Change, change);
         QFETCH(QString, goldenFile);
         setDecimalSeparator(separator);
-        YieldPage page = startPage();
+        YieldPage page = yieldStartPage();
         change(page);
 
         const YieldProgramText text =
@@ -170,7 +154,7 @@ private slots:
     {
         QFETCH(Change, change);
         QFETCH(QString, message);
-        YieldPage page = startPage();
+        YieldPage page = yieldStartPage();
         change(page);
         const YieldProgramText text = yieldProgramText(page, defaultUnits());
         QCOMPARE(text.isBuilt() ? QStringLiteral("<built>") : text.stopMessage(), message);
@@ -180,7 +164,7 @@ private slots:
     // A CR or LF in a free text would start a line of its own in the file.
     void freeTextsStayOnOneLine()
     {
-        YieldPage page = startPage();
+        YieldPage page = yieldStartPage();
         page.instructions = "a\r\nb\nc\rd";
         page.resultsPath = "\r\n/data\n";
         const YieldProgramText text = yieldProgramText(page, defaultUnits());
@@ -210,7 +194,7 @@ private slots:
     {
         QFETCH(Change, change);
         QFETCH(QString, message);
-        YieldPage page = startPage();
+        YieldPage page = yieldStartPage();
         change(page);
         QCOMPARE(conversionRefusal(page), message);
     }

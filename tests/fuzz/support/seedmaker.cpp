@@ -7,6 +7,7 @@
 #include "displayunits.h"
 #include "fuzzinput.h"
 
+#include "../../programfiles/support/yieldstartpage.h"
 #include "programfiles/codepage.h"
 #include "programfiles/crc.h"
 #include "programfiles/framing.h"
@@ -294,22 +295,6 @@ Seeds viscosityProgramSeeds()
     seeds[QStringLiteral("centistokes-shear-rate")] =
         viscosityProgramSeed(shearRate, 4, 1, 0, 0, 1, '.');
     return seeds;
-}
-
-YieldPage yieldStartPage()
-{
-    YieldPage page;
-    page.spindleItem = 47; // QY-71
-    page.xAxis = 6;
-    page.yAxis = 7;
-    page.runSpeed = page.preShearSpeed = page.zeroSpeed = QStringLiteral("0.00");
-    page.temperature = QStringLiteral("0.00");
-    page.preShearMinutes = page.waitMinutes = QStringLiteral("0");
-    page.preShearSeconds = page.waitSeconds = QStringLiteral("00");
-    page.torqueReduction = QStringLiteral("0.00");
-    page.yieldLimitLow = page.yieldLimitHigh = QStringLiteral("0.00");
-    page.instructions = QStringLiteral("Instruction");
-    return page;
 }
 
 QByteArray yieldProgramSeed(const YieldPage &page, int stress, int temperature, bool speedIn1PerS)
