@@ -1,10 +1,11 @@
 #include "units/decimaldigits.h"
 
+#include <QtAlgorithms>
 #include <QtGlobal>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,6 +16,77 @@ void dropTrailingZeros(std::string &digits)
     digits.erase(last == std::string::npos ? 0 : last + 1);
 }
 
+// An unsigned whole number of any size, as 32-bit limbs, lowest first: just what the
+// exact expansion of a real needs, and far cheaper than printing 60 decimals.
+class WholeNumber
+{
+public:
+    explicit WholeNumber(quint64 value) : m_limbs{quint32(value), quint32(value >> 32)} { trim(); }
+
+    void shiftLeft(int bits)
+    {
+        m_limbs.insert(m_limbs.begin(), size_t(bits / 32), 0u);
+        multiplyBy(quint32(1) << (bits % 32));
+    }
+
+    void multiplyByPowerOfFive(int power)
+    {
+        constexpr int largestStep = 13; // 5^13 < 2^32
+        for (; power >= largestStep; power -= largestStep)
+            multiplyBy(1220703125u);
+        quint32 rest = 1;
+        for (; power > 0; --power)
+            rest *= 5;
+        multiplyBy(rest);
+    }
+
+    // The decimal digits, without leading zeros; empty never (the number is not 0).
+    std::string decimalDigits() const
+    {
+        std::vector<quint32> rest = m_limbs;
+        std::vector<quint32> groups; // of nine digits, lowest first
+        while (!rest.empty()) {
+            quint64 remainder = 0;
+            for (size_t i = rest.size(); i-- > 0;) {
+                const quint64 current = (remainder << 32) | rest[i];
+                rest[i] = quint32(current / 1000000000u);
+                remainder = current % 1000000000u;
+            }
+            groups.push_back(quint32(remainder));
+            while (!rest.empty() && rest.back() == 0)
+                rest.pop_back();
+        }
+        std::string digits = std::to_string(groups.back());
+        for (size_t i = groups.size() - 1; i-- > 0;) {
+            const std::string group = std::to_string(groups[i]);
+            digits.append(9 - group.size(), '0');
+            digits += group;
+        }
+        return digits;
+    }
+
+private:
+    void multiplyBy(quint32 factor)
+    {
+        quint64 carry = 0;
+        for (quint32 &limb : m_limbs) {
+            const quint64 product = quint64(limb) * factor + carry;
+            limb = quint32(product);
+            carry = product >> 32;
+        }
+        if (carry)
+            m_limbs.push_back(quint32(carry));
+    }
+
+    void trim()
+    {
+        while (!m_limbs.empty() && m_limbs.back() == 0)
+            m_limbs.pop_back();
+    }
+
+    std::vector<quint32> m_limbs;
+};
+
 } // namespace
 
 DecimalDigits exactDecimalDigits(long double value)
@@ -23,32 +95,30 @@ DecimalDigits exactDecimalDigits(long double value)
     if (value == 0)
         return number; // zero carries no sign
     number.negative = value < 0;
-    value = std::fabs(value);
 
-    // value = f × 2^e with a significand of `digits` bits, so it is a multiple of the
-    // lowest set bit of f; each binary place below the point is one decimal place, so
-    // printing that many decimals is exact. Values such as 12.5 need only a few.
+    // value = significand × 2^binaryExponent exactly, the significand odd.
     int binaryExponent = 0;
-    const long double fraction = std::frexp(value, &binaryExponent);
+    const long double fraction = std::frexp(std::fabs(value), &binaryExponent);
     constexpr int significandBits = std::numeric_limits<long double>::digits;
     static_assert(significandBits <= 64, "the significand must fit in 64 bits");
-    const auto significand = static_cast<unsigned long long>(std::ldexp(fraction, significandBits));
-    const int unusedLowBits = significand == 0 ? 0 : __builtin_ctzll(significand);
-    const int places = std::max(0, significandBits - unusedLowBits - binaryExponent);
-    // to_chars ignores the C library's locale, which Qt sets from the system. The whole
-    // part has at most one digit for every three of its bits, and one more.
-    std::vector<char> text(size_t(places) + size_t(std::max(0, binaryExponent)) / 3 + 8);
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed, places);
-    Q_ASSERT(error == std::errc());
-    const int size = int(end - text.data());
-    const std::string printed(text.data(), size_t(size));
-    const auto point = printed.find('.');
-    const std::string whole = printed.substr(0, point);
-    const std::string all = point == std::string::npos ? whole : whole + printed.substr(point + 1);
-    const auto first = all.find_first_not_of('0');
-    number.digits = all.substr(first);
-    number.exponent = int(whole.size()) - int(first) - 1;
+    auto significand = static_cast<quint64>(std::ldexp(fraction, significandBits));
+    binaryExponent -= significandBits;
+    const int unusedLowBits = qCountTrailingZeroBits(significand);
+    significand >>= unusedLowBits;
+    binaryExponent += unusedLowBits;
+
+    // A negative power of two is 5^k / 10^k: the digits are those of significand × 5^k,
+    // the decimal point k places from their end.
+    WholeNumber whole(significand);
+    int decimalPlaces = 0;
+    if (binaryExponent >= 0) {
+        whole.shiftLeft(binaryExponent);
+    } else {
+        decimalPlaces = -binaryExponent;
+        whole.multiplyByPowerOfFive(decimalPlaces);
+    }
+    number.digits = whole.decimalDigits();
+    number.exponent = int(number.digits.size()) - 1 - decimalPlaces;
     dropTrailingZeros(number.digits);
     return number;
 }
