@@ -7,15 +7,6 @@
 
 #include <QtTest>
 
-namespace {
-
-QStringList split(const QString &spec)
-{
-    return spec.split(u';', Qt::SkipEmptyParts);
-}
-
-} // namespace
-
 // The step panel's modes as the operator switches them: which controls show, which are
 // enabled, their captions, and the cells of the bound row they write and lock.
 class TestPanelModes : public QObject, private OperatorSession
@@ -36,8 +27,8 @@ private:
         QFETCH(QString, controls);
         QFETCH(QString, cells);
         op().act(actions);
-        QCOMPARE(op().states(controls), split(controls));
-        QCOMPARE(op().cells(1, cells), split(cells));
+        QCOMPARE(op().states(controls), specItems(controls));
+        QCOMPARE(op().cells(1, cells), specItems(cells));
         QVERIFY(dialogs().shown.isEmpty());
     }
 
@@ -241,7 +232,7 @@ private slots:
                      .arg(to));
         const QString value = QStringLiteral("2") + separator + QStringLiteral("5");
         QCOMPARE(op().text("EndVal"), value);
-        QCOMPARE(op().cells(1, cells), split(cells));
+        QCOMPARE(op().cells(1, cells), specItems(cells));
         op().click("AddStep_Btn");
         op().clickRow(1);
         QCOMPARE(op().text("EndVal"), value);

@@ -11,13 +11,6 @@ namespace {
 
 using Kind = RecordingDialogs::Kind;
 
-// Expectations "name=state;...": a control's state as StepOperator::state gives it, or
-// a duration global by its name.
-QStringList expectations(const QString &spec)
-{
-    return spec.split(u';', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 // Binding a clicked grid row to the step panel and writing the panel back into it.
@@ -50,7 +43,7 @@ private:
     void compareAll(const QString &spec) const
     {
         QStringList seen, expected;
-        for (const QString &item : expectations(spec)) {
+        for (const QString &item : specItems(spec)) {
             const QString name = item.left(item.indexOf(u'='));
             seen << name + u'=' + actual(name);
             expected << item;
@@ -61,7 +54,7 @@ private:
     void compareCells(int row, const QString &spec) const
     {
         QStringList seen, expected;
-        for (const QString &item : expectations(spec)) {
+        for (const QString &item : specItems(spec)) {
             const int column = item.left(item.indexOf(u'=')).toInt();
             seen << QString::number(column) + u'=' + grid()->cellText(column, row);
             expected << item;

@@ -8,15 +8,6 @@
 
 #include <QtTest>
 
-namespace {
-
-QStringList split(const QString &spec)
-{
-    return spec.split(u';', Qt::SkipEmptyParts);
-}
-
-} // namespace
-
 // Adding, inserting and deleting steps with the panel's buttons.
 class TestSteps : public QObject, private OperatorSession
 {
@@ -88,7 +79,7 @@ private slots:
         start(separator);
         op().act(actions);
         op().click("AddStep_Btn");
-        QCOMPARE(op().cells(2, cells), split(cells));
+        QCOMPARE(op().cells(2, cells), specItems(cells));
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step 2"));
         QCOMPARE(op().text("AdvEdit1"), QStringLiteral("2"));
         QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 3"));

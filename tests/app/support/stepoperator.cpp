@@ -170,7 +170,7 @@ QString StepOperator::state(const char *name) const
 
 void StepOperator::setCells(int row, const QString &cells)
 {
-    for (const QString &item : cells.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &item : specItems(cells)) {
         const int equals = item.indexOf(u'=');
         m_fixture.grid()->setCellText(item.left(equals).toInt(), row, item.mid(equals + 1));
     }
@@ -178,7 +178,7 @@ void StepOperator::setCells(int row, const QString &cells)
 
 void StepOperator::act(const QString &actions)
 {
-    for (const QString &action : actions.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &action : specItems(actions)) {
         const QStringList words = action.trimmed().split(u' ');
         const QByteArray name = words.value(1).toLatin1();
         if (words.first() == QLatin1String("pick"))
@@ -204,7 +204,7 @@ void StepOperator::act(const QString &actions)
 QStringList StepOperator::states(const QString &expected) const
 {
     QStringList seen;
-    for (const QString &item : expected.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &item : specItems(expected)) {
         const QString name = item.left(item.indexOf(u'='));
         seen << name + u'=' + state(name.toLatin1().constData());
     }
@@ -214,7 +214,7 @@ QStringList StepOperator::states(const QString &expected) const
 QStringList StepOperator::cells(int row, const QString &expected) const
 {
     QStringList seen;
-    for (const QString &item : expected.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &item : specItems(expected)) {
         const QString column = item.left(item.indexOf(u'='));
         seen << column + u'=' + cell(column.toInt(), row);
     }

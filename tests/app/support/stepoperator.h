@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+// The items of a test's "a;b;c" spec: actions, expectations or cells.
+inline QStringList specItems(const QString &spec)
+{
+    return spec.split(u';', Qt::SkipEmptyParts);
+}
+
 class QAbstractButton;
 class ComboList;
 class Edit;
