@@ -36,6 +36,14 @@ struct Viscosity
     TConvType densityUnit;
 };
 
+// The viscosity unit and the step's density of a rule's context.
+template <typename Context> void setViscosity(Context &context, const Viscosity &viscosity)
+{
+    context.viscosityUnit = viscosity.unit;
+    context.densityText = QString::fromUtf8(viscosity.density);
+    context.densityUnit = viscosity.densityUnit;
+}
+
 // The columns of a rule's table: separator, the rule's context, the text left in the field
 // and the verdict (periods for the separator).
 template <typename Context> void addRuleColumns()
@@ -218,9 +226,7 @@ private slots:
             EndValueContext context;
             context.endCondition = condition;
             context.operation = operation;
-            context.viscosityUnit = viscosity.unit;
-            context.densityText = QString::fromUtf8(viscosity.density);
-            context.densityUnit = viscosity.densityUnit;
+            setViscosity(context, viscosity);
             context.temperatureUnit = temperatureUnit;
             addRowUnderBothSeparators(name, [&](QTestData &data) {
                 data << context << QString::fromUtf8(text) << expected;
@@ -347,9 +353,7 @@ private slots:
                             TConvType temperatureUnit, const char *text, const QString &expected) {
             EndToleranceContext context;
             context.endCondition = condition;
-            context.viscosityUnit = viscosity.unit;
-            context.densityText = QString::fromUtf8(viscosity.density);
-            context.densityUnit = viscosity.densityUnit;
+            setViscosity(context, viscosity);
             context.temperatureUnit = temperatureUnit;
             addRowUnderBothSeparators(name, [&](QTestData &data) {
                 data << context << QString::fromUtf8(text) << expected;
@@ -422,9 +426,7 @@ private slots:
             QcLimitContext context;
             context.qcType = type;
             context.stressUnit = stressUnit;
-            context.viscosityUnit = viscosity.unit;
-            context.densityText = QString::fromUtf8(viscosity.density);
-            context.densityUnit = viscosity.densityUnit;
+            setViscosity(context, viscosity);
             context.temperatureUnit = temperatureUnit;
             addRowUnderBothSeparators(name, [&](QTestData &data) {
                 data << context << QString::fromUtf8(text) << expected;
@@ -517,9 +519,7 @@ private slots:
             QcLimitContext context;
             context.qcType = type;
             context.stressUnit = ssu_Dpcm2;
-            context.viscosityUnit = viscosity.unit;
-            context.densityText = QString::fromUtf8(viscosity.density);
-            context.densityUnit = viscosity.densityUnit;
+            setViscosity(context, viscosity);
             context.temperatureUnit = tu_C;
             addRowUnderBothSeparators(name, [&](QTestData &data) {
                 data << context << QString::fromUtf8(low) << QString::fromUtf8(high) << expected;
