@@ -211,6 +211,8 @@ private:
     int stepCount() const;
     void showStepCount();
     void bindRow(int row); // runs the select-cell handler for the row
+    // Selects the panel's row alone and gives it; 0 when the panel shows no step.
+    int selectOnlyStepShown();
     void setCheckBoxCell(int column, int row, bool ticked);
     void setQcTypeCell(int row);
     void fillStepRowFromPanel(int row); // every cell, as a new step gets them

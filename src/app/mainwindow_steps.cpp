@@ -41,6 +41,16 @@ void Tmain_form::bindRow(int row)
     STEP_AdvColumnGridSelectCell(ui->STEP_AdvColumnGrid, StepCol::SPEED, row, canSelect);
 }
 
+// The grid highlights the step the panel shows and nothing else, so that Insert, Delete
+// and the panel's edits all act on the step the operator sees.
+int Tmain_form::selectOnlyStepShown()
+{
+    if (!isStepRow(selected_Step))
+        return 0;
+    ui->STEP_AdvColumnGrid->selectRows(selected_Step, 1);
+    return selected_Step;
+}
+
 void Tmain_form::setCheckBoxCell(int column, int row, bool ticked)
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
@@ -146,7 +156,9 @@ void Tmain_form::InsertStep_BtnClick(QObject *Sender)
         m_dialogs.showMessage(tooManyStepsMessage);
         return;
     }
-    const int p = grid->selectionTopRow() + 1;
+    // After the step the panel shows, so that no row moves under the panel's handlers
+    // that still write into it below.
+    const int p = selectOnlyStepShown() + 1;
     grid->insertRow(p);
     if (stepCount() < maximumSteps) {
         ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
@@ -186,17 +198,16 @@ void Tmain_form::InsertStep_BtnClick(QObject *Sender)
     bindRow(p);
 }
 
-// One step a click, the top one of a selection, and never the last step.
+// One step a click, the one the panel shows, and never the last step.
 void Tmain_form::DeleteStep_BtnClick(QObject *Sender)
 {
     Q_UNUSED(Sender)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    const int top = grid->selectionTopRow();
-    if (top > 0 && stepCount() >= 2) {
-        grid->selectRows(top, 1);
+    const int shown = selectOnlyStepShown();
+    if (shown > 0 && stepCount() >= 2) {
         grid->removeSelectedRows();
         grid->viewport()->update();
-        const int row = qMin(top, stepCount());
+        const int row = qMin(shown, stepCount());
         grid->selectRows(row, 1);
         bindRow(row);
         recountGridSteps();

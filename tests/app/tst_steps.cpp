@@ -29,6 +29,23 @@ private:
             grid()->setCellText(StepCol::SPEED, row, QString::number(row * 10));
     }
 
+    // The cells of a step after its number, which the steps' renumbering leaves alone.
+    QStringList stepTexts(int row) const
+    {
+        QStringList texts;
+        for (int column = StepCol::SPEED; column < StepCol::count; ++column)
+            texts << grid()->cellText(column, row);
+        return texts;
+    }
+
+    QList<QStringList> allStepTexts() const
+    {
+        QList<QStringList> steps;
+        for (int row = 1; row < grid()->rowCount(); ++row)
+            steps << stepTexts(row);
+        return steps;
+    }
+
     QString hints() const
     {
         return fixture().control("AddStep_Btn")->toolTip() + u'|' +
@@ -146,30 +163,70 @@ private slots:
         QCOMPARE(hints(), QStringLiteral("Create new step|Insert test step"));
     }
 
-    void deleteRemovesOneStep_data()
+    // Insert goes after the step the panel shows, also when a range is selected, and no
+    // step but the new one changes: with the write-back flag on, the panel's handlers
+    // that run during the insert write into the step shown.
+    void insertActsOnTheStepShown_data()
     {
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("bottom"); // of the rows the operator selects
-        QTest::addColumn<QStringList>("left");
-        QTest::addColumn<int>("bound");
-        QTest::newRow("step 2 of 3") << 2 << 2 << QStringList{"10", "30"} << 2;
-        QTest::newRow("the last step") << 3 << 3 << QStringList{"10", "20"} << 2;
-        // Only the top row of a selection goes, one step a click.
-        QTest::newRow("three rows selected") << 1 << 3 << QStringList{"20", "30"} << 1;
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("shiftClicked"); // the panel shows this step
+        QTest::newRow("rows 3 to 5") << 3 << 5;
+        QTest::newRow("rows 5 to 3") << 5 << 3;
     }
 
-    void deleteRemovesOneStep()
+    void insertActsOnTheStepShown()
     {
-        QFETCH(int, top);
-        QFETCH(int, bottom);
+        QFETCH(int, clicked);
+        QFETCH(int, shiftClicked);
+        addSteps(4);
+        nameSteps();
+        op().act("row 4;pick DataCol 2;type MMAdvEdit 06;type SSAdvEdit 40;"
+                 "row 5;pick DataCol 0");
+        QCOMPARE(grid()->cellText(StepCol::IntTime, 4), QStringLiteral("400"));
+        QList<QStringList> steps = allStepTexts();
+        op().clickRow(clicked);
+        op().shiftClickRow(shiftClicked);
+        QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(shiftClicked));
+        op().enter("Density");
+        op().click("InsertStep_Btn");
+
+        const int inserted = shiftClicked + 1;
+        QCOMPARE(grid()->cellText(StepCol::SPEED, inserted), QStringLiteral("0.00"));
+        steps.insert(inserted - 1, stepTexts(inserted));
+        QCOMPARE(allStepTexts(), steps);
+        QCOMPARE(selected_Step, inserted);
+        QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(inserted));
+        QCOMPARE(grid()->selectionTopRow(), inserted);
+        QCOMPARE(grid()->currentRow(), inserted);
+    }
+
+    // Delete removes the step the panel shows, one step a click, whatever range is
+    // selected around it.
+    void deleteRemovesTheStepShown_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("shiftClicked"); // 0: none; else the panel shows this step
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("step 2 of 3") << 2 << 0 << QStringList{"10", "30"} << 2;
+        QTest::newRow("the last step") << 3 << 0 << QStringList{"10", "20"} << 2;
+        QTest::newRow("rows 1 to 3") << 1 << 3 << QStringList{"10", "20"} << 2;
+        QTest::newRow("rows 3 to 1") << 3 << 1 << QStringList{"20", "30"} << 1;
+        QTest::newRow("rows 1 to 2") << 1 << 2 << QStringList{"10", "30"} << 2;
+    }
+
+    void deleteRemovesTheStepShown()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, shiftClicked);
         QFETCH(QStringList, left);
         QFETCH(int, bound);
         addSteps(2);
         nameSteps();
-        op().clickRow(top == 1 ? 2 : 1);
-        op().clickRow(top);
-        if (bottom != top)
-            op().shiftClickRow(bottom);
+        op().clickRow(clicked == 1 ? 2 : 1);
+        op().clickRow(clicked);
+        if (shiftClicked > 0)
+            op().shiftClickRow(shiftClicked);
         op().click("DeleteStep_Btn");
         QCOMPARE(speeds(), left);
         QCOMPARE(TotalStep_Count, 2);
@@ -179,6 +236,8 @@ private slots:
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(bound));
         QCOMPARE(op().text("Speed"), left.at(bound - 1));
         QCOMPARE(grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
+        QCOMPARE(grid()->selectionTopRow(), bound);
+        QCOMPARE(grid()->currentRow(), bound);
     }
 
     void theLastStepStays()
