@@ -111,15 +111,19 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
     const ViscosityTextResult text = viscosityProgramText(program, viscosityDisplayUnits());
 
     // The checks lead the operator to each value out of range; only the stops below end
-    // the save. Rows after a stopped one are not visited.
+    // the save. Rows after a stopped one are not visited. Each check selects its cell;
+    // afterwards the grid highlights the row the panel shows again, the last one that
+    // failed, so that what the operator types next goes into the row on screen.
     const int checkedSteps = text.isBuilt() ? int(program.steps.size()) : text.step();
     try {
         for (int step = 1; step <= checkedSteps; ++step)
             checkStepBeforeSave(program.steps.at(step - 1), step);
     } catch (const ConversionError &) {
+        selectOnlyStepShown();
         m_dialogs.showInformation(errorSavingTestMessage());
         return;
     }
+    selectOnlyStepShown();
 
     switch (text.stop()) {
     case ViscosityTextStop::None:

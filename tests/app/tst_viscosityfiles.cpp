@@ -1,3 +1,4 @@
+#include "support/stepoperator.h"
 #include "support/windowfixture.h"
 
 #include "stepgridcolumns.h"
@@ -46,17 +47,26 @@ class TestViscosityFiles : public QObject
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<StepOperator> m_operator;
     QTemporaryDir m_folder;
 
     Tmain_form *window() const { return m_fixture->window.get(); }
     ColumnGrid *grid() const { return m_fixture->grid(); }
     RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
+    StepOperator &op() const { return *m_operator; }
     QString path(const QString &name) const { return m_folder.filePath(name); }
 
     void start(QChar separator = QLatin1Char('.'))
     {
-        m_fixture.reset();
+        stop();
         m_fixture = std::make_unique<WindowFixture>(separator);
+        m_operator = std::make_unique<StepOperator>(*m_fixture);
+    }
+
+    void stop()
+    {
+        m_operator.reset();
+        m_fixture.reset();
     }
 
     void load(const QString &file, int filterIndex = 1)
@@ -68,7 +78,17 @@ private:
     void save(const QString &file)
     {
         dialogs().answerNextFileDialog(FileChoice{file, 1});
-        window()->SaveViscProgram_btnClick(nullptr);
+        op().click("SaveViscProgram_btn");
+    }
+
+    // The step rows the grid highlights.
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QTableWidgetSelectionRange &range : grid()->selectedRanges())
+            for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+                rows << row + 1;
+        return rows;
     }
 
     void pickUnit(const char *list, int index)
@@ -107,7 +127,7 @@ private slots:
         QVERIFY(m_folder.isValid());
     }
     void init() { start(); }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() { stop(); }
 
     // A file loaded under the units it was written in is saved again to the same bytes.
     void loadedFileSavesToTheSameBytes_data()
@@ -271,7 +291,9 @@ private slots:
     }
 
     // A value out of range is shown with its row in the panel and its field focused; the
-    // file is written all the same, with the value as the grid holds it.
+    // file is written all the same, with the value as the grid holds it. The grid ends on
+    // that row too, though the checks went on to row 3: what the operator types next goes
+    // into the row highlighted.
     void checksBeforeSavingLeadToTheValue_data()
     {
         QTest::addColumn<int>("column");
@@ -320,6 +342,56 @@ private slots:
         // Entering the field bound the panel to the row again, for the operator's fix.
         QCOMPARE(selected_Step, 2);
         QCOMPARE(Control_Grid_change, true);
+        QCOMPARE(selectedRows(), QList<int>{2});
+        QCOMPARE(grid()->currentRow(), 2);
+        const QString third = grid()->cellText(column, 3);
+        op().type(field.toLatin1().constData(), "7");
+        QCOMPARE(grid()->cellText(column, grid()->currentRow()), QStringLiteral("7"));
+        QCOMPARE(grid()->cellText(column, 3), third);
+    }
+
+    // Checks that pass, or a save stopped by a text that is no number, leave the grid on
+    // the row the panel shows, and the panel as it was.
+    void theGridEndsOnThePanelsRow_data()
+    {
+        QTest::addColumn<QString>("secondRow"); // cells written into rows 2 and 3
+        QTest::addColumn<QString>("thirdRow");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("lastMessage");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("no failure, row 1 bound") << ""
+                                                 << "" << 1 << ""
+                                                 << "SaveViscProgram_btn";
+        QTest::newRow("stopped after a failure in row 2")
+            << QStringLiteral("%1=300").arg(StepCol::SPEED)
+            << QStringLiteral("%1=Torque;%2=1;%3=x")
+                   .arg(StepCol::QCType)
+                   .arg(StepCol::QCLow)
+                   .arg(StepCol::QCHigh)
+            << 2 << "Error Saving Test!"
+            << "Speed";
+    }
+    void theGridEndsOnThePanelsRow()
+    {
+        QFETCH(QString, secondRow);
+        QFETCH(QString, thirdRow);
+        QFETCH(int, shown);
+        QFETCH(QString, lastMessage);
+        QFETCH(QString, focused);
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        op().setCells(2, secondRow);
+        op().setCells(3, thirdRow);
+        dialogs().clear();
+        save(path("checked.vsp"));
+        const QStringList messages = dialogs().texts(Kind::Information);
+        QCOMPARE(messages.isEmpty() ? QString() : messages.last(), lastMessage);
+        QCOMPARE(selected_Step, shown);
+        QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(shown));
+        QCOMPARE(selectedRows(), QList<int>{shown});
+        QCOMPARE(grid()->currentRow(), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  m_fixture->control(focused.toLatin1().constData()), 1000);
     }
 
     void aGridWithoutStepsKeepsThePanelUnbound()
