@@ -176,7 +176,9 @@ void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
         clearAndHide({ui->MM_Stable, ui->SS_Stable});
 
     // The value shown in the end value edit also goes to the column the new operation
-    // keeps it in, so that panel and row agree.
+    // keeps it in, and a tolerance shown to its column, so that panel and row agree.
+    if (withTolerance)
+        EndToleranceChange(ui->EndTolerance);
     if (endType >= 3)
         EndValChange(ui->EndVal);
 }

@@ -239,6 +239,58 @@ private slots:
         QCOMPARE(op().text("cbx_Operation"), grid()->cellText(StepCol::EndOp, 1));
     }
 
+    // An operation that shows the tolerance edit writes its text into the row's tolerance
+    // cell too, so panel, row and file agree: the tolerance typed under "Δ" does not
+    // stay behind in the cell, nor the end value under "=" before it.
+    void anOperationShowingTheToleranceWritesIt_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("endValue");
+        QTest::newRow("temperature Δ 2.5, then =")
+            << QChar(u'.') << "pick EndType 5;pick cbx_Operation 3;type EndVal 2.5;"
+            << "2.5";
+        QTest::newRow("temperature Δ 2,5, then = under a comma")
+            << QChar(u',') << "pick EndType 5;pick cbx_Operation 3;type EndVal 2,5;"
+            << "2,5";
+        QTest::newRow("torque = 50 ± 1.5, then Δ, then =")
+            << QChar(u'.')
+            << "pick EndType 3;type EndVal 50;type EndTolerance 1.5;pick cbx_Operation 3"
+            << "50";
+    }
+
+    void anOperationShowingTheToleranceWritesIt()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, actions);
+        QFETCH(QString, endValue);
+        start(separator);
+        op().act(actions);
+        op().pick("cbx_Operation", 0);
+        const QString zero = QStringLiteral("0") + separator + QStringLiteral("00");
+        QCOMPARE(op().state("EndVal"), QStringLiteral("shown ") + endValue);
+        QCOMPARE(op().state("EndTolerance"), QStringLiteral("shown ") + zero);
+        const QString cells =
+            QStringLiteral("%1=;%2=").arg(StepCol::EndVal).arg(StepCol::EndTolerance);
+        QCOMPARE(op().cells(1, cells),
+                 (QStringList{QStringLiteral("%1=open %2").arg(StepCol::EndVal).arg(endValue),
+                              QStringLiteral("%1=open %2").arg(StepCol::EndTolerance).arg(zero)}));
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("tolerance.vsp");
+        dialogs().answerNextFileDialog(FileChoice{file, 1});
+        op().click("SaveViscProgram_btn");
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\nEndTolerance=0.00\n"));
+
+        op().click("AddStep_Btn");
+        op().clickRow(1);
+        QCOMPARE(op().text("EndVal"), endValue);
+        QCOMPARE(op().text("EndTolerance"), zero);
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
     // A pick in the grid after the operator entered the panel brings the panel to the row
     // as the pick left it, so the next panel edit writes by the row's new mode.
     void aGridPickAfterEnteringThePanelRebindsIt()
