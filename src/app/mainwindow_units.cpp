@@ -7,6 +7,7 @@
 #include "units/conversionregistry.h"
 #include "units/editorstate.h"
 #include "units/spindles.h"
+#include "units/stepchoices.h"
 #include "units/unitconversions.h"
 #include "units/unittypes.h"
 #include "units/viscosityconversion.h"
@@ -18,6 +19,18 @@ constexpr int yieldPage = 1;
 QString unitText(TConvType unit)
 {
     return ConvTypeToDescription(unit);
+}
+
+// The end condition's captions that stand beside a value in the unit: the end value's
+// in every operation, the tolerance's only while "=" shows the tolerance (with "Δ" that
+// caption stands beside the stable period).
+void relabelEndCondition(Ui::Tmain_form &ui, EndCondition endCondition, const QString &text)
+{
+    if (EndCondition(ui.EndType->currentIndex()) != endCondition)
+        return;
+    ui.EndVal_lbl->setText(text);
+    if (EndOperation(ui.cbx_Operation->currentIndex()) == EndOperation::Equal)
+        ui.EndTol_lbl->setText(text);
 }
 
 } // namespace
@@ -76,10 +89,7 @@ void Tmain_form::TempUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
         ui->QCLOW_lbl->setText(text);
         ui->QCHigh_lbl->setText(text);
     }
-    if (ui->EndType->currentIndex() == 5) {
-        ui->EndVal_lbl->setText(text);
-        ui->EndTol_lbl->setText(text);
-    }
+    relabelEndCondition(*ui, EndCondition::Temperature, text);
     ui->temp_lbl->setText(text);
     ui->yld_temp_lbl->setText(text);
     ui->TempUnitCmbBox->setCurrentIndex(itemindex);
@@ -100,10 +110,7 @@ void Tmain_form::ViscUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
         ui->QCLOW_lbl->setText(text);
         ui->QCHigh_lbl->setText(text);
     }
-    if (ui->EndType->currentIndex() == 4) {
-        ui->EndVal_lbl->setText(text);
-        ui->EndTol_lbl->setText(text);
-    }
+    relabelEndCondition(*ui, EndCondition::Viscosity, text);
 }
 
 void Tmain_form::DensityUnitCmbBoxItemSelected(QObject *Sender, int itemindex)

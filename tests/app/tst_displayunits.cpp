@@ -74,6 +74,17 @@ private slots:
             << "pick EndType 4; pick QCType 4"
             << "pick ViscUnitCmbBox 1"
             << "EndVal_lbl=P;EndTol_lbl=P;QCLOW_lbl=P;QCHigh_lbl=P";
+        // With "Δ" the second caption stands beside the stable period, in minutes and
+        // seconds; "=" brings the tolerance back in the unit now chosen.
+        QTest::newRow("P, end viscosity Δ") << "pick EndType 4; pick cbx_Operation 3"
+                                            << "pick ViscUnitCmbBox 1"
+                                            << "EndVal_lbl=P";
+        QTest::newRow("P, end viscosity Δ, then =") << "pick EndType 4; pick cbx_Operation 3"
+                                                    << "pick ViscUnitCmbBox 1; pick cbx_Operation 0"
+                                                    << "EndVal_lbl=P;EndTol_lbl=P";
+        QTest::newRow("°F, end temperature Δ") << "pick EndType 5; pick cbx_Operation 3"
+                                               << "pick TempUnitCmbBox 1"
+                                               << "temp_lbl=°F;yld_temp_lbl=°F;EndVal_lbl=°F";
         QTest::newRow("Pa·s, end torque, QC shear stress") << "pick EndType 3; pick QCType 0"
                                                            << "pick ViscUnitCmbBox 3"
                                                            << "";
