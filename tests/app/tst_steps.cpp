@@ -200,6 +200,26 @@ private slots:
         QCOMPARE(grid()->currentRow(), inserted);
     }
 
+    // A mode picked while a range is selected goes into the step shown alone, and Add
+    // copies it into the new last step.
+    void aModePickedOverARangeThenAdd()
+    {
+        addSteps(2);
+        nameSteps();
+        const QList<QStringList> steps = allStepTexts();
+        op().clickRow(1);
+        op().shiftClickRow(3);
+        op().pick("DataCol", 2);
+        op().click("AddStep_Btn");
+        QCOMPARE(allStepTexts().mid(0, 2), steps.mid(0, 2));
+        for (const int row : {3, 4}) {
+            QCOMPARE(grid()->cellText(StepCol::SPEED, row), QStringLiteral("30"));
+            QCOMPARE(grid()->cellText(StepCol::DataCol, row), QStringLiteral("Multi Point"));
+        }
+        QCOMPARE(selected_Step, 4);
+        QCOMPARE(grid()->selectionTopRow(), 4);
+    }
+
     // Delete removes the step the panel shows, one step a click, whatever range is
     // selected around it.
     void deleteRemovesTheStepShown_data()
