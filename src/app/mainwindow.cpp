@@ -21,9 +21,13 @@
 #include "units/unittypes.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <algorithm>
 
 Tmain_form *main_form = nullptr;
 
@@ -42,6 +46,43 @@ QString addStepCaption(int nextStep)
     return QStringLiteral("Add step ") + QString::number(nextStep);
 }
 
+// The width a label asks for to show the widest of the captions.
+int widestCaption(const QLabel *label, std::initializer_list<const char *> captions)
+{
+    QLabel probe;
+    probe.setFont(label->font());
+    int widest = 0;
+    for (const char *caption : captions) {
+        probe.setText(QString::fromUtf8(caption));
+        widest = std::max(widest, probe.sizeHint().width());
+    }
+    return widest;
+}
+
+// The step panel's modes show, hide and recaption its fields; its cells stay where they are
+// because each keeps the room of its widest content. A control that the panel's grid holds
+// keeps its room while hidden (a time group taking an edit's place lies inside one cell),
+// the end value rows' captions are as wide as the widest the operation gives, and a row
+// keeps an edit's height when its edits hide.
+void reserveStepPanelRoom(Ui::Tmain_form &ui)
+{
+    QGridLayout *panel = ui.stepPanelLayout;
+    for (int index = 0; index < panel->count(); ++index) {
+        if (QWidget *control = panel->itemAt(index)->widget()) {
+            QSizePolicy policy = control->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            control->setSizePolicy(policy);
+        }
+    }
+    for (int row = 0; row < panel->rowCount(); ++row)
+        panel->setRowMinimumHeight(row, ui.Speed->sizeHint().height());
+    const int endCaptions = widestCaption(
+        ui.EndVal1_lbl,
+        {"END CONDITION VALUE:", "TOLERANCE:", "DROP FROM MAXIMUM:", "STABILIZATION PERIOD:"});
+    for (QLabel *caption : {ui.EndVal1_lbl, ui.EndVal2_lbl})
+        caption->setMinimumWidth(endCaptions);
+}
+
 } // namespace
 
 Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
@@ -50,6 +91,7 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
       rginifl_settings([&dialogs](const QString &message) { dialogs.showError(message); })
 {
     ui->setupUi(this);
+    reserveStepPanelRoom(*ui);
     localiseDesignedNumbers();
     setUpStepGridColumns();
     setUpYieldNumberEdits();
