@@ -19,8 +19,11 @@ constexpr int perSecondItem = 1;
 void Tmain_form::AdvToolBarPager2Change(QObject *Sender)
 {
     Q_UNUSED(Sender)
+    // Switching the page leaves the focused field, whose rule runs before the speed unit
+    // is parked or restored (see viscositySpeedUnit).
     if (ui->AdvToolBarPager1->currentIndex() == viscosityPage) {
         ui->AdvOfficePager1->setCurrentIndex(viscosityPage);
+        m_viscositySpeedUnitParked = false;
         SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, last_spindle);
         ui->SPDUnitCmbBox->setItemHidden(perSecondItem, false);
     }
@@ -28,6 +31,7 @@ void Tmain_form::AdvToolBarPager2Change(QObject *Sender)
         ui->AdvOfficePager1->setCurrentIndex(yieldPage);
         last_spindle = ui->SPDUnitCmbBox->currentIndex();
         // The yield page works in RPM; the viscosity page's unit waits in last_spindle.
+        m_viscositySpeedUnitParked = true;
         applySpeedUnit(0);
         ui->SPDUnitCmbBox->setItemHidden(perSecondItem, true);
     }

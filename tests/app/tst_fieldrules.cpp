@@ -397,6 +397,54 @@ private slots:
         op().clickTab("AdvToolBarPager1", 0);
         QCOMPARE(op().text("Speed"), QStringLiteral("0"));
     }
+
+    // Speed left by the tab's click is judged in the unit the viscosity page shows, not in
+    // the one an earlier visit of the yield page left behind.
+    void speedLeftForTheYieldPageIsJudgedInTheViscosityPagesUnit_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("unit");
+        const QString visit = QStringLiteral("tab AdvToolBarPager1 1; tab AdvToolBarPager1 0;");
+        QTest::newRow("1/S, within its limit") << "pick SPDUnitCmbBox 1"
+                                               << "300" << QStringList() << "300"
+                                               << "1/S";
+        QTest::newRow("1/S, above its limit")
+            << "pick SPDUnitCmbBox 1"
+            << "306"
+            << QStringList{"Speed limit with current spindle must be between 0 and 305.75 1/S."}
+            << "0"
+            << "1/S";
+        QTest::newRow("1/S after a visit in RPM") << visit + "pick SPDUnitCmbBox 1"
+                                                  << "300" << QStringList() << "300"
+                                                  << "1/S";
+        QTest::newRow("RPM after a visit in 1/S")
+            << "pick SPDUnitCmbBox 1;" + visit + "pick SPDUnitCmbBox 0"
+            << "280" << QStringList{"Speed must be between 0 and 250 RPM."} << "0"
+            << "RPM";
+    }
+    void speedLeftForTheYieldPageIsJudgedInTheViscosityPagesUnit()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, kept);
+        QFETCH(QString, unit);
+        start(u'.');
+        op().act(setup);
+        QVERIFY(!QTest::currentTestFailed());
+        dialogs().clear();
+        op().type("Speed", typed);
+        op().clickTab("AdvToolBarPager1", 1);
+
+        QCOMPARE(dialogs().texts(Kind::Message), messages);
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 1), kept);
+        op().clickTab("AdvToolBarPager1", 0);
+        QCOMPARE(op().text("Speed"), kept);
+        QCOMPARE(op().text("spd_lbl"), unit);
+    }
 };
 
 QTEST_MAIN(TestFieldRules)
