@@ -209,7 +209,7 @@ void Tmain_form::FormShow(QObject *Sender)
     // General parameters.
     ui->AdvEdit1->setText(QStringLiteral("1"));
     ui->Spindle_CmbBx->setCurrentIndex(0);
-    ui->Screen_CmbBx->setCurrentIndex(0);
+    selectStartReportScreen();
     ui->Xaxis_CmbBx->setCurrentIndex(6);
     ui->Yaxis_CmbBx->setCurrentIndex(4);
     ui->MathMod_CmbBx->setCurrentIndex(6);

@@ -240,6 +240,7 @@ private:
 
     // Instrument model and pages (mainwindow_instrument.cpp).
     void showModelFeatures(bool firstModel);
+    void selectStartReportScreen();
 
     // Viscosity program files (mainwindow_programfiles.cpp).
     ViscosityDisplayUnits viscosityDisplayUnits() const;
