@@ -5,6 +5,7 @@
 #include "app/platform/edit.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QtTest>
 
 namespace {
@@ -244,6 +245,77 @@ private slots:
         QCOMPARE(dialogs().texts(Kind::Error), QStringList());
         QCOMPARE(op().text(name.constData()), shown);
         QCOMPARE(grid()->cellText(columnOf(field, setup), 1), shown);
+    }
+
+    // A real-number field takes what can still become a number, typed or pasted, so
+    // leaving it never ends in the error box; the bound row follows the field.
+    void aNumberFieldRefusesMalformedNumbers_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        const QChar dot = u'.';
+        const QChar comma = u',';
+        QTest::newRow("speed, second separator typed") << dot << ""
+                                                       << "Speed" << false << "30..5.6"
+                                                       << "30.56";
+        QTest::newRow("speed, minus inside typed") << dot << ""
+                                                   << "Speed" << false << "3-0-"
+                                                   << "30";
+        QTest::newRow("speed, other separator as a second one") << comma << ""
+                                                                << "Speed" << false << "1,5.2"
+                                                                << "1,52";
+        QTest::newRow("speed, second separator pasted") << dot << ""
+                                                        << "Speed" << true << "30..5"
+                                                        << "0.00";
+        QTest::newRow("density, pasted number") << comma << ""
+                                                << "Density" << true << "1.2"
+                                                << "1,2";
+        QTest::newRow("density, minus inside pasted") << dot << ""
+                                                      << "Density" << true << "1-2"
+                                                      << "0.00";
+        QTest::newRow("QC high, two minus typed") << dot << "pick QCType 3"
+                                                  << "QCHigh" << false << "--5"
+                                                  << "-5";
+        QTest::newRow("torque reduction, minus behind typed")
+            << dot << "tab AdvToolBarPager1 1"
+            << "TorqueReduction" << false << "5-.5."
+            << "5.5";
+    }
+    void aNumberFieldRefusesMalformedNumbers()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, setup);
+        QFETCH(QString, field);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        start(separator);
+        op().act(setup);
+        QVERIFY(!QTest::currentTestFailed());
+        dialogs().clear();
+        const QByteArray name = field.toLatin1();
+        const int column = columnOf(field);
+        const QString textBefore = op().text(name.constData());
+        const QString cellBefore = column >= 0 ? grid()->cellText(column, 1) : QString();
+        if (paste) {
+            op().enter(name.constData());
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(op().edit(name.constData()), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(op().edit(name.constData()), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            op().type(name.constData(), input);
+        }
+        QCOMPARE(op().text(name.constData()), shown);
+        QCOMPARE(dialogs().texts(Kind::Error), QStringList());
+        if (column < 0)
+            return; // a yield page field, whose rule runs at each change
+        QCOMPARE(grid()->cellText(column, 1), shown == textBefore ? cellBefore : shown);
+        leave();
+        QCOMPARE(dialogs().texts(Kind::Error), QStringList());
     }
 
     // A text that is no number ends the rule in the error box: no message, no reset.
