@@ -50,6 +50,7 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
       rginifl_settings([&dialogs](const QString &message) { dialogs.showError(message); })
 {
     ui->setupUi(this);
+    m_dialogs.setWindowCaption(windowTitle());
     localiseDesignedNumbers();
     setUpStepGridColumns();
     setUpYieldNumberEdits();

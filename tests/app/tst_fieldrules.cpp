@@ -457,6 +457,22 @@ private slots:
         QCOMPARE(op().text(name.constData()), secondRow);
     }
 
+    // A rule's message and the error box are titled with the window's caption.
+    void plainBoxesBearTheWindowsCaption()
+    {
+        start(u'.');
+        op().type("Speed", "300");
+        leave();
+        op().type("Speed", "");
+        leave();
+        QCOMPARE(dialogs().shown.size(), 2);
+        QCOMPARE(dialogs().shown.at(0).kind, Kind::Message);
+        QCOMPARE(dialogs().shown.at(1).kind, Kind::Error);
+        for (const RecordingDialogs::Shown &box : dialogs().shown)
+            QCOMPARE(box.title, QStringLiteral("CORVISK V 1.0.8"));
+        QCOMPARE(fixture().window->windowTitle(), QStringLiteral("CORVISK V 1.0.8"));
+    }
+
     // Switching to the yield page leaves the field too; its row gets the reset.
     void aRefusalLeftForTheYieldPageResetsItsRow()
     {
