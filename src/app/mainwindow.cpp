@@ -91,6 +91,7 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
       rginifl_settings([&dialogs](const QString &message) { dialogs.showError(message); })
 {
     ui->setupUi(this);
+    m_dialogs.setWindowCaption(windowTitle());
     reserveStepPanelRoom(*ui);
     localiseDesignedNumbers();
     setUpStepGridColumns();
@@ -251,7 +252,7 @@ void Tmain_form::FormShow(QObject *Sender)
     // General parameters.
     ui->AdvEdit1->setText(QStringLiteral("1"));
     ui->Spindle_CmbBx->setCurrentIndex(0);
-    ui->Screen_CmbBx->setCurrentIndex(0);
+    selectStartReportScreen();
     ui->Xaxis_CmbBx->setCurrentIndex(6);
     ui->Yaxis_CmbBx->setCurrentIndex(4);
     ui->MathMod_CmbBx->setCurrentIndex(6);

@@ -242,6 +242,7 @@ private:
 
     // Instrument model and pages (mainwindow_instrument.cpp).
     void showModelFeatures(bool firstModel);
+    void selectStartReportScreen();
 
     // Viscosity program files (mainwindow_programfiles.cpp).
     ViscosityDisplayUnits viscosityDisplayUnits() const;
@@ -258,6 +259,9 @@ private:
     Dialogs &m_dialogs;
     std::unique_ptr<ErrorBoxReporter> m_errorBox;
     StatusClock *m_statusClock = nullptr;
+    // True while the yield page works in RPM and the viscosity page's speed unit waits in
+    // last_spindle (mainwindow_instrument.cpp).
+    bool m_viscositySpeedUnitParked = false;
 
     // The per-user settings store, opened in FormCreate and kept for the whole run, and
     // the special folders that locate the data folder.

@@ -13,14 +13,19 @@ namespace {
 constexpr int viscosityPage = 0;
 constexpr int yieldPage = 1;
 constexpr int perSecondItem = 1;
+constexpr int graphScreenItem = 0;
+constexpr int tableScreenItem = 1;
 
 } // namespace
 
 void Tmain_form::AdvToolBarPager2Change(QObject *Sender)
 {
     Q_UNUSED(Sender)
+    // Switching the page leaves the focused field, whose rule runs before the speed unit
+    // is parked or restored (see viscositySpeedUnit).
     if (ui->AdvToolBarPager1->currentIndex() == viscosityPage) {
         ui->AdvOfficePager1->setCurrentIndex(viscosityPage);
+        m_viscositySpeedUnitParked = false;
         SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, last_spindle);
         ui->SPDUnitCmbBox->setItemHidden(perSecondItem, false);
     }
@@ -28,6 +33,7 @@ void Tmain_form::AdvToolBarPager2Change(QObject *Sender)
         ui->AdvOfficePager1->setCurrentIndex(yieldPage);
         last_spindle = ui->SPDUnitCmbBox->currentIndex();
         // The yield page works in RPM; the viscosity page's unit waits in last_spindle.
+        m_viscositySpeedUnitParked = true;
         applySpeedUnit(0);
         ui->SPDUnitCmbBox->setItemHidden(perSecondItem, true);
     }
@@ -42,15 +48,23 @@ void Tmain_form::showModelFeatures(bool firstModel)
                                                             ui->AdvSmoothLabel5, ui->Yaxis_CmbBx};
     for (QWidget *control : graphControls)
         setControlVisible(control, firstModel);
-    ui->Screen_CmbBx->setItemHidden(0, !firstModel);
+    ui->Screen_CmbBx->setItemHidden(graphScreenItem, !firstModel);
     ui->Screen_CmbBx->setItemHidden(2, !firstModel);
-    ui->Screen_CmbBx->setCurrentIndex(firstModel ? 0 : 1);
+    selectStartReportScreen();
     const std::initializer_list<QWidget *> setPointControls = {
         ui->AdvSmoothLabel29, ui->use_temp_setPoint, ui->Temperature, ui->AdvSmoothLabel14,
         ui->temp_lbl};
     for (QWidget *control : setPointControls)
         setControlVisible(control, firstModel);
     ui->STEP_AdvColumnGrid->setColumnFixed(StepCol::Temperature, !firstModel);
+}
+
+// "Graph", or "Table" under the model that offers no graph: the report screen of a model
+// chosen, of the start and of Reset All.
+void Tmain_form::selectStartReportScreen()
+{
+    ui->Screen_CmbBx->setCurrentIndex(ui->RadioButton3->isChecked() ? tableScreenItem
+                                                                    : graphScreenItem);
 }
 
 void Tmain_form::RadioButton2Click(QObject *Sender)

@@ -52,7 +52,7 @@ void Tmain_form::resetViscosityPage()
     ui->AdvEdit1->setText(QStringLiteral("1"));
 
     ui->Spindle_CmbBx->setCurrentIndex(0);
-    ui->Screen_CmbBx->setCurrentIndex(0);  // Graph
+    selectStartReportScreen();
     ui->Xaxis_CmbBx->setCurrentIndex(5);   // Torque
     ui->Yaxis_CmbBx->setCurrentIndex(6);   // Viscosity
     ui->MathMod_CmbBx->setCurrentIndex(6); // No Math Model

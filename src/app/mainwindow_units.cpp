@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int yieldPage = 1;
-
 QString unitText(TConvType unit)
 {
     return ConvTypeToDescription(unit);
@@ -35,11 +33,13 @@ void relabelEndCondition(Ui::Tmain_form &ui, EndCondition endCondition, const QS
 
 } // namespace
 
-// The speed unit the viscosity page works in. While the yield page shows, its fields are
-// in RPM and the viscosity page's unit waits in last_spindle.
+// The speed unit the viscosity page works in. While the yield page's RPM is in force, the
+// viscosity page's unit waits in last_spindle. Not the ribbon's tab decides: it changes
+// before the page switch is handled, and a field left by the tab's click is judged in
+// between, in the unit it was typed in.
 int Tmain_form::viscositySpeedUnit() const
 {
-    if (ui->AdvToolBarPager1->currentIndex() == yieldPage)
+    if (m_viscositySpeedUnitParked)
         return last_spindle;
     return ui->SPDUnitCmbBox->currentIndex();
 }
@@ -49,7 +49,7 @@ int Tmain_form::viscositySpeedUnit() const
 void Tmain_form::SPDUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
-    if (ui->AdvToolBarPager1->currentIndex() == yieldPage) {
+    if (m_viscositySpeedUnitParked) {
         last_spindle = itemindex;
         applySpeedUnit(0);
         return;

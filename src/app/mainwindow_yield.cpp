@@ -40,7 +40,7 @@ void Tmain_form::setUpYieldNumberEdits()
 void Tmain_form::RunSpeedKeyPress(QObject *Sender, QChar &Key)
 {
     const auto *edit = qobject_cast<const Edit *>(Sender);
-    if (!edit || Key == u'\b')
+    if (!edit || yieldKeyInsertsNothing(Key))
         return;
     QString resulting = edit->text();
     if (edit->hasSelectedText())

@@ -9,6 +9,11 @@ bool isYieldNumberCharacter(QChar c)
            c == decimalSeparator();
 }
 
+bool yieldKeyInsertsNothing(QChar key)
+{
+    return key.category() == QChar::Other_Control;
+}
+
 bool yieldKeyFilterAccepts(const QString &inserted, const QString &resulting)
 {
     for (const QChar c : inserted) {

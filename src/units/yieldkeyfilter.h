@@ -14,6 +14,12 @@ inline constexpr int MAXNUMBEROFDIGITS = 2;
 // Whether the character may be inserted at all: "-", a digit or the locale's separator.
 bool isYieldNumberCharacter(QChar c);
 
+// Whether a typed key is left to the edit untested: Backspace and the other control
+// characters insert nothing themselves (Ctrl+A, C, X, V and Z select, copy, cut, paste and
+// undo). Cutting and undoing are deletions, never tested; a paste passes
+// yieldKeyFilterAccepts as the same paste from the context menu does.
+bool yieldKeyInsertsNothing(QChar key);
+
 // Whether an insertion of `inserted` that leaves the edit holding `resulting` is let
 // through: every inserted character passes isYieldNumberCharacter, and the resulting
 // text is a number with at most MAXNUMBEROFDIGITS characters after its first separator.

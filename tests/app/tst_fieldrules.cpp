@@ -5,6 +5,7 @@
 #include "app/platform/edit.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QtTest>
 
 namespace {
@@ -246,6 +247,77 @@ private slots:
         QCOMPARE(grid()->cellText(columnOf(field, setup), 1), shown);
     }
 
+    // A real-number field takes what can still become a number, typed or pasted, so
+    // leaving it never ends in the error box; the bound row follows the field.
+    void aNumberFieldRefusesMalformedNumbers_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        const QChar dot = u'.';
+        const QChar comma = u',';
+        QTest::newRow("speed, second separator typed") << dot << ""
+                                                       << "Speed" << false << "30..5.6"
+                                                       << "30.56";
+        QTest::newRow("speed, minus inside typed") << dot << ""
+                                                   << "Speed" << false << "3-0-"
+                                                   << "30";
+        QTest::newRow("speed, other separator as a second one") << comma << ""
+                                                                << "Speed" << false << "1,5.2"
+                                                                << "1,52";
+        QTest::newRow("speed, second separator pasted") << dot << ""
+                                                        << "Speed" << true << "30..5"
+                                                        << "0.00";
+        QTest::newRow("density, pasted number") << comma << ""
+                                                << "Density" << true << "1.2"
+                                                << "1,2";
+        QTest::newRow("density, minus inside pasted") << dot << ""
+                                                      << "Density" << true << "1-2"
+                                                      << "0.00";
+        QTest::newRow("QC high, two minus typed") << dot << "pick QCType 3"
+                                                  << "QCHigh" << false << "--5"
+                                                  << "-5";
+        QTest::newRow("torque reduction, minus behind typed")
+            << dot << "tab AdvToolBarPager1 1"
+            << "TorqueReduction" << false << "5-.5."
+            << "5.5";
+    }
+    void aNumberFieldRefusesMalformedNumbers()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, setup);
+        QFETCH(QString, field);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        start(separator);
+        op().act(setup);
+        QVERIFY(!QTest::currentTestFailed());
+        dialogs().clear();
+        const QByteArray name = field.toLatin1();
+        const int column = columnOf(field);
+        const QString textBefore = op().text(name.constData());
+        const QString cellBefore = column >= 0 ? grid()->cellText(column, 1) : QString();
+        if (paste) {
+            op().enter(name.constData());
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(op().edit(name.constData()), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(op().edit(name.constData()), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            op().type(name.constData(), input);
+        }
+        QCOMPARE(op().text(name.constData()), shown);
+        QCOMPARE(dialogs().texts(Kind::Error), QStringList());
+        if (column < 0)
+            return; // a yield page field, whose rule runs at each change
+        QCOMPARE(grid()->cellText(column, 1), shown == textBefore ? cellBefore : shown);
+        leave();
+        QCOMPARE(dialogs().texts(Kind::Error), QStringList());
+    }
+
     // A text that is no number ends the rule in the error box: no message, no reset.
     void anEmptyFieldIsReportedAndKept_data()
     {
@@ -385,6 +457,22 @@ private slots:
         QCOMPARE(op().text(name.constData()), secondRow);
     }
 
+    // A rule's message and the error box are titled with the window's caption.
+    void plainBoxesBearTheWindowsCaption()
+    {
+        start(u'.');
+        op().type("Speed", "300");
+        leave();
+        op().type("Speed", "");
+        leave();
+        QCOMPARE(dialogs().shown.size(), 2);
+        QCOMPARE(dialogs().shown.at(0).kind, Kind::Message);
+        QCOMPARE(dialogs().shown.at(1).kind, Kind::Error);
+        for (const RecordingDialogs::Shown &box : dialogs().shown)
+            QCOMPARE(box.title, QStringLiteral("CORVISK V 1.0.8"));
+        QCOMPARE(fixture().window->windowTitle(), QStringLiteral("CORVISK V 1.0.8"));
+    }
+
     // Switching to the yield page leaves the field too; its row gets the reset.
     void aRefusalLeftForTheYieldPageResetsItsRow()
     {
@@ -396,6 +484,54 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::SPEED, 1), QStringLiteral("0"));
         op().clickTab("AdvToolBarPager1", 0);
         QCOMPARE(op().text("Speed"), QStringLiteral("0"));
+    }
+
+    // Speed left by the tab's click is judged in the unit the viscosity page shows, not in
+    // the one an earlier visit of the yield page left behind.
+    void speedLeftForTheYieldPageIsJudgedInTheViscosityPagesUnit_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("unit");
+        const QString visit = QStringLiteral("tab AdvToolBarPager1 1; tab AdvToolBarPager1 0;");
+        QTest::newRow("1/S, within its limit") << "pick SPDUnitCmbBox 1"
+                                               << "300" << QStringList() << "300"
+                                               << "1/S";
+        QTest::newRow("1/S, above its limit")
+            << "pick SPDUnitCmbBox 1"
+            << "306"
+            << QStringList{"Speed limit with current spindle must be between 0 and 305.75 1/S."}
+            << "0"
+            << "1/S";
+        QTest::newRow("1/S after a visit in RPM") << visit + "pick SPDUnitCmbBox 1"
+                                                  << "300" << QStringList() << "300"
+                                                  << "1/S";
+        QTest::newRow("RPM after a visit in 1/S")
+            << "pick SPDUnitCmbBox 1;" + visit + "pick SPDUnitCmbBox 0"
+            << "280" << QStringList{"Speed must be between 0 and 250 RPM."} << "0"
+            << "RPM";
+    }
+    void speedLeftForTheYieldPageIsJudgedInTheViscosityPagesUnit()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, kept);
+        QFETCH(QString, unit);
+        start(u'.');
+        op().act(setup);
+        QVERIFY(!QTest::currentTestFailed());
+        dialogs().clear();
+        op().type("Speed", typed);
+        op().clickTab("AdvToolBarPager1", 1);
+
+        QCOMPARE(dialogs().texts(Kind::Message), messages);
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 1), kept);
+        op().clickTab("AdvToolBarPager1", 0);
+        QCOMPARE(op().text("Speed"), kept);
+        QCOMPARE(op().text("spd_lbl"), unit);
     }
 };
 

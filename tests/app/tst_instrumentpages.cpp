@@ -105,6 +105,35 @@ private slots:
         QVERIFY(dialogs().shown.isEmpty());
     }
 
+    // The report screen of a start and of Reset All is one the model offers, as choosing
+    // the model selects it.
+    void startAndResetAllSelectAReportScreenTheModelOffers_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("RH-40") << QByteArray(
+                                      "[instrument]\nInstrument=1\n[lastTestInUse]\nTest=0\n")
+                               << "Graph";
+        QTest::newRow("RH-20") << QByteArray(
+                                      "[instrument]\nInstrument=2\n[lastTestInUse]\nTest=0\n")
+                               << "Table";
+    }
+    void startAndResetAllSelectAReportScreenTheModelOffers()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(QString, screen);
+        start(u'.', userWith(store));
+        ComboList *screens = op().list("Screen_CmbBx");
+        QCOMPARE(op().text("Screen_CmbBx"), screen);
+        QVERIFY(!screens->isItemHidden(screens->currentIndex()));
+
+        op().pick("Screen_CmbBx", 3);
+        dialogs().answerNextConfirmation(true);
+        op().click("AdvSmoothButton3");
+        QCOMPARE(op().text("Screen_CmbBx"), screen);
+        QVERIFY(!screens->isItemHidden(screens->currentIndex()));
+    }
+
     void theYieldPageWorksInRpmAndLeavingItRestoresTheSpeedUnit()
     {
         start();

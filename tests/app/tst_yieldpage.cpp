@@ -114,6 +114,93 @@ private slots:
         QCOMPARE(edit->text(), QString());
     }
 
+    // The standard shortcuts work in the filtered edits: a paste by Ctrl+V passes the
+    // filter as a whole, as the context menu's does; cutting and undoing are deletions,
+    // never tested. `before` is set by code, "[...]" marks the selection, else the cursor
+    // stands at the end. Keys: A, C, X, V and Z with Ctrl, anything else typed.
+    void editShortcutsWork_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::newRow("select all, copy") << "1.5"
+                                          << ""
+                                          << "AC"
+                                          << "1.5"
+                                          << "1.5";
+        QTest::newRow("select all, cut") << "1.5"
+                                         << ""
+                                         << "AX"
+                                         << ""
+                                         << "1.5";
+        QTest::newRow("cut leaving no number") << "-[5]"
+                                               << ""
+                                               << "X"
+                                               << "-"
+                                               << "5";
+        QTest::newRow("paste") << ""
+                               << "-2.5"
+                               << "V"
+                               << "-2.5"
+                               << "-2.5";
+        QTest::newRow("paste over the selection") << "1.5"
+                                                  << "7"
+                                                  << "AV"
+                                                  << "7"
+                                                  << "7";
+        QTest::newRow("paste of three decimals refused") << ""
+                                                         << "1.234"
+                                                         << "V"
+                                                         << ""
+                                                         << "1.234";
+        QTest::newRow("paste of a second separator refused") << "1.5"
+                                                             << ".2"
+                                                             << "V"
+                                                             << "1.5"
+                                                             << ".2";
+        QTest::newRow("undo a paste") << "1"
+                                      << "5"
+                                      << "VZ"
+                                      << "1"
+                                      << "5";
+        QTest::newRow("undo typing back to a lone minus") << "-"
+                                                          << ""
+                                                          << "5Z"
+                                                          << "-"
+                                                          << "";
+    }
+    void editShortcutsWork()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        QFETCH(QString, clipboardAfter);
+        WindowFixture fixture;
+        showYieldPage(fixture);
+        auto *edit = fixture.control<Edit>("YieldLimitLow");
+        const qsizetype from = before.indexOf(u'[');
+        const qsizetype to = before.indexOf(u']');
+        edit->setText(QString(before).remove(u'[').remove(u']'));
+        if (from >= 0)
+            edit->setSelection(int(from), int(to - from - 1));
+        else
+            edit->end(false);
+        QApplication::clipboard()->setText(clipboard);
+        for (const QChar key : keys) {
+            if (key >= u'A' && key <= u'Z')
+                QTest::keyClick(edit, Qt::Key(Qt::Key_A + (key.unicode() - u'A')),
+                                Qt::ControlModifier);
+            else
+                QTest::keyClicks(edit, QString(key));
+        }
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+    }
+
     // Every number edit of the page has the filter, for keys and for drops.
     void everyNumberEditFilters_data()
     {
@@ -142,6 +229,14 @@ private slots:
         QApplication::sendEvent(edit, &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(edit->text(), QStringLiteral("0.23"));
+
+        // And for Ctrl+V.
+        for (const QString &pasted : {QStringLiteral("0.125"), QStringLiteral("0.25")}) {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(edit->text(), QStringLiteral("0.25"));
         QVERIFY(fixture.dialogs.shown.isEmpty());
     }
 

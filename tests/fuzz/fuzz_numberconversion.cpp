@@ -7,6 +7,10 @@
 // - StrToReal and StrToWhole agree with the same check after dropping the blanks (and,
 //   for StrToReal, taking the first "." or else the first "," as the separator);
 // - StrToReal gives the same answer under either separator.
+// - fitsNumberShape, the test of a number being typed, agrees with a pattern for each
+//   shape, and a signed-real text it lets through that holds a digit (and is short
+//   enough not to overflow) is a real to textToReal: a field that takes only such texts
+//   never ends in a conversion error.
 
 #include "support/fuzzinput.h"
 #include "support/independent.h"
@@ -15,8 +19,11 @@
 #include "units/conversionerror.h"
 #include "units/decimalseparator.h"
 #include "units/numberconversion.h"
+#include "units/numbershape.h"
 #include "units/numbertests.h"
 #include "units/strnglib.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstddef>
@@ -67,6 +74,41 @@ QString asStrToRealReads(QString text, QChar separator)
     return text;
 }
 
+// The shapes as patterns: [-] digits [separator digits], digits ASCII only.
+bool matchesShapePattern(const QString &text, NumberShape shape, QChar separator)
+{
+    const QString digits = QStringLiteral("[0-9]*");
+    const QString fraction =
+        QStringLiteral("(") + QRegularExpression::escape(QString(separator)) + digits + u')';
+    QString pattern;
+    switch (shape) {
+    case NumberShape::SignedReal:
+        pattern = QStringLiteral("-?") + digits + fraction + u'?';
+        break;
+    case NumberShape::UnsignedReal:
+        pattern = digits + fraction + u'?';
+        break;
+    case NumberShape::UnsignedWhole:
+        pattern = digits;
+        break;
+    }
+    return QRegularExpression(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"))
+        .match(text)
+        .hasMatch();
+}
+
+void checkNumberShapes(const QString &text, QChar separator, const QString &where, bool isReal)
+{
+    for (const NumberShape shape :
+         {NumberShape::SignedReal, NumberShape::UnsignedReal, NumberShape::UnsignedWhole})
+        FUZZ_REQUIRE(fitsNumberShape(text, shape) == matchesShapePattern(text, shape, separator),
+                     QStringLiteral("fitsNumberShape %1 ").arg(int(shape)) + where);
+    // Under 300 digits no value comes near the largest real.
+    const bool hasDigit = text.contains(QRegularExpression(QStringLiteral("[0-9]")));
+    if (fitsNumberShape(text, NumberShape::SignedReal) && hasDigit && text.size() < 300)
+        FUZZ_REQUIRE(isReal, QStringLiteral("a number being typed is no real: ") + where);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -83,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                    answer(real) + ", expected " +
                                                    answer(expectedReal));
         FUZZ_REQUIRE(StrIsReal(text) == real.has_value(), QStringLiteral("StrIsReal ") + where);
+        checkNumberShapes(text, separator, where, real.has_value());
 
         const auto whole = accepted<qint32>([&] { return textToInteger(text); });
         const auto expectedWhole = independentWhole(text);

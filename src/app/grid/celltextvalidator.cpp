@@ -1,45 +1,17 @@
 #include "app/grid/celltextvalidator.h"
 
 #include "units/decimalseparator.h"
-
-namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Digits with at most one decimal separator; the sign, when allowed, only in front.
-bool isNumberShape(const QString &text, bool allowSign, bool allowSeparator)
-{
-    const QChar separator = decimalSeparator();
-    bool separatorSeen = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (isAsciiDigit(c))
-            continue;
-        if (allowSign && i == 0 && c == QLatin1Char('-'))
-            continue;
-        if (allowSeparator && !separatorSeen && c == separator) {
-            separatorSeen = true;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
-} // namespace
+#include "units/numbershape.h"
 
 bool textFitsEditor(CellEditorKind kind, const QString &text)
 {
     switch (kind) {
     case CellEditorKind::Decimal:
-        return isNumberShape(text, true, true);
+        return fitsNumberShape(text, NumberShape::SignedReal);
     case CellEditorKind::PositiveDecimal:
-        return isNumberShape(text, false, true);
+        return fitsNumberShape(text, NumberShape::UnsignedReal);
     case CellEditorKind::PositiveWholeNumber:
-        return isNumberShape(text, false, false);
+        return fitsNumberShape(text, NumberShape::UnsignedWhole);
     case CellEditorKind::None:
     case CellEditorKind::Text:
     case CellEditorKind::PickList:

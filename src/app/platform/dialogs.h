@@ -21,6 +21,11 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
+    // The main window's caption, which titles the plain message box and the error box
+    // (the other boxes have titles of their own). Until it is given they bear the
+    // application's name.
+    virtual void setWindowCaption(const QString &caption) = 0;
+
     // A message with an OK button: plain (the original's ShowMessage), with the
     // information icon, with the warning icon.
     virtual void showMessage(const QString &text) = 0;

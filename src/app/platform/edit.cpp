@@ -75,6 +75,11 @@ void Edit::setAcceptedCharacters(std::function<bool(QChar)> accepts)
     m_rule.accepts = std::move(accepts);
 }
 
+void Edit::setAcceptedTexts(std::function<bool(const QString &)> fits)
+{
+    m_rule.fits = std::move(fits);
+}
+
 void Edit::whenEdited()
 {
     if (!onChange)

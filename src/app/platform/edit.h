@@ -23,10 +23,10 @@
 // - onEnter / onExit: see enterexit.h. Entering by keyboard or by code selects the whole
 //   text, entering by mouse does not.
 // - A numeric edit may translate the operator's decimal separators (see below).
-// - What the operator types or pastes is limited to the input kind's characters and to
-//   inputMaxLength (0: no limit); texts set by code are taken as they are. Do not use
-//   QLineEdit's maxLength, which would also cut texts set by code, nor set a validator:
-//   the edit's own validator enforces these limits.
+// - What the operator types or pastes is limited to the input kind's characters and
+//   texts and to inputMaxLength (0: no limit); texts set by code are taken as they are.
+//   Do not use QLineEdit's maxLength, which would also cut texts set by code, nor set a
+//   validator: the edit's own validator enforces these limits.
 // - Grey placeholder texts are QLineEdit's placeholderText.
 class Edit : public QLineEdit, public EnterExitHandlers
 {
@@ -54,8 +54,10 @@ public:
         std::function<bool(const QString &inserted, const QString &resulting)> admits);
 
 protected:
-    // The input kind: which characters the operator may type or paste.
+    // The input kind: which characters the operator may type or paste, and which whole
+    // texts his insertions may leave (tested before the input admission).
     void setAcceptedCharacters(std::function<bool(QChar)> accepts);
+    void setAcceptedTexts(std::function<bool(const QString &resulting)> fits);
 
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

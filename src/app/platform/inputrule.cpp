@@ -32,5 +32,7 @@ bool admitOperatorEdit(const InputRule &rule, const QString &before, QString &af
         after = after.left(prefix) + inserted + after.right(suffix);
         cursor = prefix + room;
     }
-    return inserted.isEmpty() || !rule.admits || rule.admits(inserted, after);
+    if (inserted.isEmpty())
+        return true;
+    return (!rule.fits || rule.fits(after)) && (!rule.admits || rule.admits(inserted, after));
 }

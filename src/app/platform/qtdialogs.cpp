@@ -15,11 +15,6 @@ void showBox(QWidget *window, QMessageBox::Icon icon, const QString &title, cons
     box.exec();
 }
 
-QString applicationTitle()
-{
-    return QGuiApplication::applicationDisplayName();
-}
-
 std::optional<FileChoice> runFileDialog(QFileDialog &dialog, const FileDialogInfo &info,
                                         int filterIndex)
 {
@@ -45,11 +40,20 @@ std::optional<FileChoice> runFileDialog(QFileDialog &dialog, const FileDialogInf
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget *window) : m_window(window) {}
+// The application's display name is not the caption: Qt would add it to every window
+// title.
+QtDialogs::QtDialogs(QWidget *window)
+    : m_window(window), m_caption(QGuiApplication::applicationDisplayName())
+{}
+
+void QtDialogs::setWindowCaption(const QString &caption)
+{
+    m_caption = caption;
+}
 
 void QtDialogs::showMessage(const QString &text)
 {
-    showBox(m_window, QMessageBox::NoIcon, applicationTitle(), text);
+    showBox(m_window, QMessageBox::NoIcon, m_caption, text);
 }
 
 void QtDialogs::showInformation(const QString &text)
@@ -64,7 +68,7 @@ void QtDialogs::showWarning(const QString &text)
 
 void QtDialogs::showError(const QString &text)
 {
-    showBox(m_window, QMessageBox::Critical, applicationTitle(), text);
+    showBox(m_window, QMessageBox::Critical, m_caption, text);
 }
 
 bool QtDialogs::confirm(const QString &text)

@@ -12,6 +12,8 @@ class QtDialogs : public Dialogs
 public:
     explicit QtDialogs(QWidget *window);
 
+    void setWindowCaption(const QString &caption) override;
+
     void showMessage(const QString &text) override;
     void showInformation(const QString &text) override;
     void showWarning(const QString &text) override;
@@ -22,4 +24,5 @@ public:
 
 private:
     QPointer<QWidget> m_window;
+    QString m_caption;
 };

@@ -1,6 +1,7 @@
 #include "app/platform/realnumberedit.h"
 
 #include "units/decimalseparator.h"
+#include "units/numbershape.h"
 
 namespace {
 
@@ -26,9 +27,13 @@ void RealNumberEdit::setKind(Kind kind)
     m_kind = kind;
     const bool realNumber = kind == Kind::RealNumber;
     setDecimalSeparatorTranslated(realNumber);
-    if (realNumber)
+    if (realNumber) {
         setAcceptedCharacters(
             [](QChar c) { return isAsciiDigit(c) || c == u'-' || c == decimalSeparator(); });
-    else
+        setAcceptedTexts(
+            [](const QString &text) { return fitsNumberShape(text, NumberShape::SignedReal); });
+    } else {
         setAcceptedCharacters([](QChar c) { return isAsciiDigit(c) || isAsciiLetter(c); });
+        setAcceptedTexts(nullptr);
+    }
 }

@@ -20,7 +20,7 @@ void RecordingDialogs::clear()
 
 void RecordingDialogs::showMessage(const QString &text)
 {
-    shown << Shown{Kind::Message, text};
+    shown << Shown{Kind::Message, text, m_caption};
 }
 
 void RecordingDialogs::showInformation(const QString &text)
@@ -35,7 +35,7 @@ void RecordingDialogs::showWarning(const QString &text)
 
 void RecordingDialogs::showError(const QString &text)
 {
-    shown << Shown{Kind::Error, text};
+    shown << Shown{Kind::Error, text, m_caption};
 }
 
 bool RecordingDialogs::confirm(const QString &text)

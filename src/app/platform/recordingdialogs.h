@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <utility>
+
 // The dialogs of tests: records every box shown and every file dialog opened, in order,
 // and answers from a script. Nothing modal ever opens.
 class RecordingDialogs : public Dialogs
@@ -19,10 +21,16 @@ public:
         Confirmation
     };
 
+    // Compared by kind and text; a test checks the title apart.
     struct Shown
     {
+        Shown(Kind kind, QString text, QString title = QString())
+            : kind(kind), text(std::move(text)), title(std::move(title))
+        {}
+
         Kind kind;
         QString text;
+        QString title; // the caption a plain message or an error box bears; else empty
         bool operator==(const Shown &other) const
         {
             return kind == other.kind && text == other.text;
@@ -48,6 +56,7 @@ public:
     QStringList texts(Kind kind) const;
     void clear();
 
+    void setWindowCaption(const QString &caption) override { m_caption = caption; }
     void showMessage(const QString &text) override;
     void showInformation(const QString &text) override;
     void showWarning(const QString &text) override;
@@ -59,6 +68,7 @@ public:
 private:
     std::optional<FileChoice> nextFileChoice();
 
+    QString m_caption;
     QQueue<bool> m_confirmations;
     QQueue<std::optional<FileChoice>> m_files;
 };

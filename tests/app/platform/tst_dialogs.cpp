@@ -1,12 +1,17 @@
 #include "app/platform/errorboxreporter.h"
 #include "app/platform/filefilters.h"
 #include "app/platform/operatorevent.h"
+#include "app/platform/qtdialogs.h"
 #include "app/platform/recordingdialogs.h"
 #include "units/conversionerror.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QtTest>
 
 using Kind = RecordingDialogs::Kind;
+Q_DECLARE_METATYPE(RecordingDialogs::Kind)
 
 class TestDialogs : public QObject
 {
@@ -34,6 +39,64 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, expected);
         QCOMPARE(qtNameFilters(filter), expected);
+    }
+
+    // The plain message and the error box bear the window's caption, the others titles
+    // of their own; the recording keeps the caption of the first two.
+    void boxesBearTheirTitles_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("message") << Kind::Message << "CORVISK V 1.0.8";
+        QTest::newRow("error") << Kind::Error << "CORVISK V 1.0.8";
+        QTest::newRow("information") << Kind::Information << "Information";
+        QTest::newRow("warning") << Kind::Warning << "Warning";
+        QTest::newRow("confirmation") << Kind::Confirmation << "Confirm";
+    }
+    void boxesBearTheirTitles()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, title);
+        const auto show = [kind](Dialogs &dialogs) {
+            const QString text = QStringLiteral("Speed must be between 0 and 250 RPM.");
+            switch (kind) {
+            case Kind::Message:
+                dialogs.showMessage(text);
+                break;
+            case Kind::Error:
+                dialogs.showError(text);
+                break;
+            case Kind::Information:
+                dialogs.showInformation(text);
+                break;
+            case Kind::Warning:
+                dialogs.showWarning(text);
+                break;
+            case Kind::Confirmation:
+                dialogs.confirm(text);
+                break;
+            }
+        };
+
+        QtDialogs boxes(nullptr);
+        boxes.setWindowCaption(QStringLiteral("CORVISK V 1.0.8"));
+        QString shownTitle;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                shownTitle = box->windowTitle();
+                box->reject();
+            }
+        });
+        closer.start(10);
+        show(boxes);
+        QCOMPARE(shownTitle, title);
+
+        RecordingDialogs recording;
+        recording.setWindowCaption(QStringLiteral("CORVISK V 1.0.8"));
+        show(recording);
+        const bool plain = kind == Kind::Message || kind == Kind::Error;
+        QCOMPARE(recording.shown.constFirst().title, plain ? title : QString());
     }
 
     void recordingDialogsRecordAndAnswerFromTheScript()
@@ -88,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDialogs)
+QTEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

@@ -117,6 +117,17 @@ private slots:
                                                   << "123";
         QTest::newRow("real, at most 7") << "real" << period << 7 << "123.45678"
                                          << "123.456";
+        // Only what can still become a number: one sign in front, one separator.
+        QTest::newRow("real, second separator") << "real" << period << -1 << "30..5.6"
+                                                << "30.56";
+        QTest::newRow("real, minus inside and behind") << "real" << period << -1 << "3-0-"
+                                                       << "30";
+        QTest::newRow("real, second minus") << "real" << comma << -1 << "--1"
+                                            << "-1";
+        QTest::newRow("real, other separator as a second one") << "real" << comma << -1 << "1,5.2"
+                                                               << "1,52";
+        QTest::newRow("real, not yet a number") << "real" << comma << -1 << "-."
+                                                << "-,";
         QTest::newRow("digits") << "digits" << period << -1 << "1x"
                                 << "1";
         QTest::newRow("digits, at most 2") << "digits" << period << -1 << "123"
@@ -172,6 +183,18 @@ private slots:
         QTest::newRow("real, pasted comma is the separator") << "real" << -1 << "1"
                                                              << "2,5"
                                                              << "12.5";
+        QTest::newRow("real, a second separator refuses all") << "real" << -1 << "1.5"
+                                                              << "2.5"
+                                                              << "1.5";
+        QTest::newRow("real, the other separator as a second one") << "real" << -1 << "1.5"
+                                                                   << ",5"
+                                                                   << "1.5";
+        QTest::newRow("real, a minus behind refuses all") << "real" << -1 << "5"
+                                                          << "-1"
+                                                          << "5";
+        QTest::newRow("real, pasted not yet a number") << "real" << -1 << ""
+                                                       << "-."
+                                                       << "-.";
         QTest::newRow("digits, cut to 2") << "digits" << -1 << ""
                                           << "123"
                                           << "12";

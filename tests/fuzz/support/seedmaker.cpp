@@ -125,7 +125,9 @@ Seeds numberConversionSeeds()
     for (const char *text :
          {"1.5", "-2,25e-3", "2147483647", "-2147483648", "2147483648", " 1 000,5 ", "0x10",
           "1e308", "1.7976931348623158e308", ".5", "5.", "+7", "1E-5000", "00012", "1,5.3",
-          "12 345", "-0", "4.9406564584124654e-324", "1.18973149535723E4932"})
+          "12 345", "-0", "4.9406564584124654e-324", "1.18973149535723E4932",
+          // numbers being typed: a second separator, a minus inside, no digit yet
+          "30..5.6", "3-0-", "-."})
         seeds[QStringLiteral("number-%1").arg(++i, 2, 10, QLatin1Char('0'))] = QByteArray(text);
     seeds[QStringLiteral("arabic-digit-utf16")] = FuzzSeed().text(QStringLiteral("1\u0663")).data();
     return seeds;
