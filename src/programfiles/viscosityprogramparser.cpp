@@ -198,7 +198,7 @@ private:
     }
 
     // The tolerance and the drop from maximum are stored in base units too, a
-    // temperature as a difference.
+    // temperature as a difference, which its scale alone converts.
     QString endValueText(const char *key, int endType, bool difference) const
     {
         const long double value = m_section.real(key);
@@ -207,8 +207,9 @@ private:
                 return fromCentipoise(key, value);
             if (endType != ViscosityLists::endTypeTemperature)
                 return value;
-            const double absolute = Convert(double(value), tu_C, m_units.temperature);
-            return difference ? absolute - Convert(0.0, tu_C, m_units.temperature) : absolute;
+            if (difference)
+                return convertTemperatureDifference(double(value), tu_C, m_units.temperature);
+            return Convert(double(value), tu_C, m_units.temperature);
         });
     }
 

@@ -110,12 +110,6 @@ long double readBack(long double value)
     return textToReal(generalNumberText(value, decimalSeparator()));
 }
 
-// A temperature difference carries no offset: 3.6 °F of tolerance is 2 °C.
-double temperatureDifference(double value, TConvType from, TConvType to)
-{
-    return Convert(value, from, to) - Convert(0.0, from, to);
-}
-
 class StepText
 {
 public:
@@ -262,7 +256,8 @@ private:
         if (m_row.endType == ViscosityLists::endTypeViscosity && m_units.viscosity != vu_cP)
             return numberText(toCentipoise(value));
         if (m_row.endType == ViscosityLists::endTypeTemperature && m_units.temperature != tu_C)
-            return numberText(temperatureDifference(double(value), m_units.temperature, tu_C));
+            return numberText(
+                convertTemperatureDifference(double(value), m_units.temperature, tu_C));
         return withPeriod(cell);
     }
 

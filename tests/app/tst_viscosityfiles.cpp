@@ -120,6 +120,8 @@ private slots:
             << "default_units.vsp" << period << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("1/S") << "shear_rate_src_022.vsp" << period << QList<int>{1, 0, 0, 0, 0};
         QTest::newRow("°F") << "fahrenheit_100.vsp" << period << QList<int>{0, 1, 0, 0, 0};
+        QTest::newRow("°F differences")
+            << "fahrenheit_differences.vsp" << period << QList<int>{0, 1, 0, 0, 0};
         QTest::newRow("P, N/m², °F")
             << "poise_npm2_fahrenheit_tolerances.vsp" << period << QList<int>{0, 1, 0, 1, 1};
         QTest::newRow("cSt") << "centistokes_density.vsp" << period << QList<int>{0, 0, 0, 4, 0};

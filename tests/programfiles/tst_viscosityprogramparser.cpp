@@ -192,6 +192,11 @@ private slots:
         QTest::newRow("temperature end in F: tolerance as a difference")
             << stepWith("EndType=14\nEndVal=100\nEndTolerance=2\nDropFromMax=1\n") << fahrenheit
             << QStringList{"1.endVal=212.00", "1.tolerance=3.60", "1.drop=1.80"};
+        // Converted by the scale alone; the difference of two absolute conversions lost
+        // digits and rounded these halves down.
+        QTest::newRow("temperature end in F: differences by their scale")
+            << stepWith("EndType=14\nEndTolerance=0.075\nDropFromMax=0.275\n") << fahrenheit
+            << QStringList{"1.tolerance=0.14", "1.drop=0.50"};
         QTest::newRow("viscosity of a million cP")
             << stepWith("EndType=4\nEndVal=1000000\n") << cP << QStringList{"1.endVal=1E06"};
         QTest::newRow("the same in Pa.s") << stepWith("EndType=4\nEndVal=1000000\n")
