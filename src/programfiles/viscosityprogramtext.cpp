@@ -98,8 +98,12 @@ bool isWholeFromZero(const QString &text)
     }
 }
 
+// A value beyond the range that a reader reads (a hundredfold speed, say) would make a
+// file that no one loads: it is refused like a conversion that overflows.
 QString numberText(long double value)
 {
+    if (!isWithinRealRange(value))
+        throw ConversionError(QStringLiteral("Floating point overflow"));
     return generalNumberText(value, QLatin1Char('.'));
 }
 

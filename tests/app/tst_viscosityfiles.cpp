@@ -1,3 +1,4 @@
+#include "support/stepoperator.h"
 #include "support/windowfixture.h"
 
 #include "stepgridcolumns.h"
@@ -322,6 +323,26 @@ private slots:
         // Entering the field bound the panel to the row again, for the operator's fix.
         QCOMPARE(selected_Step, 2);
         QCOMPARE(Control_Grid_change, true);
+    }
+
+    // The cell takes a speed of any length, but the file holds it a hundredfold: past
+    // the largest double no reader could load it, so the save stops, naming step and key.
+    void aSpeedPastTheFilesRangeStopsTheSave()
+    {
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        const QString typed = "1" + QString(308, u'0');
+        StepOperator(*m_fixture).typeInGrid(StepCol::SPEED, 2, typed);
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 2), typed);
+        dialogs().clear();
+        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+        const QString saveFolder = SaveFolder;
+        save(path("past.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Information),
+                 (QStringList{QStringLiteral("Speed limit is between 0 and 250 RPM."),
+                              QStringLiteral("Error Saving Test!\nStep 2, key \"Speed\".")}));
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(SaveFolder, saveFolder);
     }
 
     void aGridWithoutStepsKeepsThePanelUnbound()
