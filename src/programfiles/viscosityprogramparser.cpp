@@ -113,6 +113,14 @@ QString averagingFlags(qint32 bitfield, int steps)
     return flags;
 }
 
+// A value as the page shows it, and how many of the file's units one shown unit is:
+// the scale by which a save takes it back into the file.
+struct ShownValue
+{
+    long double value;
+    long double keptScale = 1;
+};
+
 class StepReader
 {
 public:
@@ -126,9 +134,11 @@ public:
     {
         using namespace ViscosityLists;
         ViscosityStepRow row;
-        row.speed = shown("Speed", 2, [&] {
-            long double rpm = m_section.real("Speed") / 100;
-            return m_speedUnit == 1 ? rpm * m_shearRatePerRpm : rpm;
+        row.speed = shown("Speed", 2, [&]() -> ShownValue {
+            const long double rpm = m_section.real("Speed") / 100;
+            if (m_speedUnit == 1)
+                return {rpm * m_shearRatePerRpm, 100 / m_shearRatePerRpm};
+            return {rpm, 100};
         });
         row.temperature = temperatureText();
         row.dataCol = m_section.position("DataCol", 4, 0, dataColCount);
@@ -144,8 +154,10 @@ public:
             row.intTime = QStringLiteral("0");
         }
         m_density = m_section.real("Density");
-        row.density = shown("Density", 2,
-                            [&] { return Convert(double(m_density), dnu_gpcm3, m_units.density); });
+        row.density = shown("Density", 2, [&]() -> ShownValue {
+            return {Convert(double(m_density), dnu_gpcm3, m_units.density),
+                    Convert(1.0, m_units.density, dnu_gpcm3)};
+        });
 
         const EndTypeItems end = endTypeItems(m_section.whole("EndType", 0));
         row.endType = end.endType;
@@ -169,13 +181,14 @@ public:
 private:
     static bool isWithinQcList(int item) { return item >= 0 && item < ViscosityLists::qcTypeCount; }
 
-    // The value in fixed text; one that has no finite value names the key.
+    // The value in fixed text, rounded so that a save can keep it again; one that has no
+    // finite value names the key.
     template <typename Compute> QString shown(const char *key, int decimals, Compute compute) const
     {
         return m_section.guarded(key, [&] {
-            const long double value = compute();
-            requireFinite(value);
-            return fixedText(value, decimals, 2, m_units.decimalSeparator);
+            const ShownValue shown = compute();
+            requireFinite(shown.value);
+            return fixedText(shown.value, decimals, 2, m_units.decimalSeparator, shown.keptScale);
         });
     }
 
@@ -184,47 +197,64 @@ private:
         const long double celsius = m_section.real("Temperature") / 100;
         if (celsius <= -200)
             return QStringLiteral("---");
-        return shown("Temperature", 1,
-                     [&] { return Convert(double(celsius), tu_C, m_units.temperature); });
+        return shown("Temperature", 1, [&]() -> ShownValue {
+            const ShownValue shown = fromCelsius(celsius);
+            return {shown.value, shown.keptScale * 100};
+        });
     }
 
-    double fromCentipoise(const char *key, long double value) const
+    double celsiusPerShownDegree() const
+    {
+        return convertTemperatureDifference(1.0, m_units.temperature, tu_C);
+    }
+
+    ShownValue fromCelsius(long double value) const
+    {
+        return {Convert(double(value), tu_C, m_units.temperature), celsiusPerShownDegree()};
+    }
+
+    ShownValue fromCentipoise(const char *key, long double value) const
     {
         if (isKinematicViscosityUnit(m_units.viscosity) && !(m_density > 0))
             m_section.fail("Density", densityNeededMessage(m_units.viscosity));
-        return m_section.guarded(key, [&] {
-            return convertviscunit(vu_cP, m_units.viscosity, double(value), double(m_density));
+        return m_section.guarded(key, [&]() -> ShownValue {
+            const double density = double(m_density);
+            return {convertviscunit(vu_cP, m_units.viscosity, double(value), density),
+                    convertviscunit(m_units.viscosity, vu_cP, 1.0, density)};
         });
     }
 
     // The tolerance and the drop from maximum are stored in base units too, a
-    // temperature as a difference.
+    // temperature as a difference, which its scale alone converts.
     QString endValueText(const char *key, int endType, bool difference) const
     {
         const long double value = m_section.real(key);
-        return shown(key, 2, [&]() -> long double {
+        return shown(key, 2, [&]() -> ShownValue {
             if (endType == ViscosityLists::endTypeViscosity)
                 return fromCentipoise(key, value);
             if (endType != ViscosityLists::endTypeTemperature)
-                return value;
-            const double absolute = Convert(double(value), tu_C, m_units.temperature);
-            return difference ? absolute - Convert(0.0, tu_C, m_units.temperature) : absolute;
+                return {value};
+            if (!difference)
+                return fromCelsius(value);
+            return {convertTemperatureDifference(double(value), tu_C, m_units.temperature),
+                    celsiusPerShownDegree()};
         });
     }
 
     QString qcLimitText(const char *key, int qcType) const
     {
         const long double value = m_section.real(key);
-        return shown(key, 2, [&]() -> long double {
+        return shown(key, 2, [&]() -> ShownValue {
             switch (qcType) {
             case ViscosityLists::qcShearStress:
-                return Convert(double(value), ssu_Dpcm2, m_units.stress);
+                return {Convert(double(value), ssu_Dpcm2, m_units.stress),
+                        Convert(1.0, m_units.stress, ssu_Dpcm2)};
             case ViscosityLists::qcTemperature:
-                return Convert(double(value), tu_C, m_units.temperature);
+                return fromCelsius(value);
             case ViscosityLists::qcViscosity:
                 return fromCentipoise(key, value);
             default:
-                return value;
+                return {value};
             }
         });
     }

@@ -98,8 +98,12 @@ bool isWholeFromZero(const QString &text)
     }
 }
 
+// A value beyond the range that a reader reads (a hundredfold speed, say) would make a
+// file that no one loads: it is refused like a conversion that overflows.
 QString numberText(long double value)
 {
+    if (!isWithinRealRange(value))
+        throw ConversionError(QStringLiteral("Floating point overflow"));
     return generalNumberText(value, QLatin1Char('.'));
 }
 
@@ -108,12 +112,6 @@ QString numberText(long double value)
 long double readBack(long double value)
 {
     return textToReal(generalNumberText(value, decimalSeparator()));
-}
-
-// A temperature difference carries no offset: 3.6 °F of tolerance is 2 °C.
-double temperatureDifference(double value, TConvType from, TConvType to)
-{
-    return Convert(value, from, to) - Convert(0.0, from, to);
 }
 
 class StepText
@@ -262,7 +260,8 @@ private:
         if (m_row.endType == ViscosityLists::endTypeViscosity && m_units.viscosity != vu_cP)
             return numberText(toCentipoise(value));
         if (m_row.endType == ViscosityLists::endTypeTemperature && m_units.temperature != tu_C)
-            return numberText(temperatureDifference(double(value), m_units.temperature, tu_C));
+            return numberText(
+                convertTemperatureDifference(double(value), m_units.temperature, tu_C));
         return withPeriod(cell);
     }
 

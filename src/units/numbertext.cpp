@@ -42,12 +42,16 @@ long double readBackValue(const DecimalDigits &number)
 }
 
 // Rounds half away from zero to a multiple of 10^lowestPlace, or toward zero where
-// rounding away would leave the range that textToReal reads while the value lies in it.
-void roundForText(DecimalDigits &number, int lowestPlace, long double value)
+// rounding away would leave the range that textToReal reads, for the text or for its
+// value kept × keptScale, while the value lies in that range.
+void roundForText(DecimalDigits &number, int lowestPlace, long double value,
+                  long double keptScale = 1)
 {
     DecimalDigits rounded = number;
     roundHalfAwayFromZero(rounded, lowestPlace);
-    if (isWithinRealRange(value) && !isWithinRealRange(readBackValue(rounded)))
+    const long double text = readBackValue(rounded);
+    if (isWithinRealRange(value) &&
+        !(isWithinRealRange(text) && isWithinRealRange(text * keptScale)))
         roundTowardZero(number, lowestPlace);
     else
         number = std::move(rounded);
@@ -112,13 +116,15 @@ QString generalNumberText(long double value, QChar separator)
     return plainText(number, 0, separator);
 }
 
-QString fixedText(long double value, int decimals, int minExponentDigits, QChar separator)
+QString fixedText(long double value, int decimals, int minExponentDigits, QChar separator,
+                  long double keptScale)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     decimals = qMax(decimals, 0);
     DecimalDigits number = exactDecimalDigits(value);
-    roundForText(number, qMax(number.exponent - (fixedSignificantDigits - 1), -decimals), value);
+    roundForText(number, qMax(number.exponent - (fixedSignificantDigits - 1), -decimals), value,
+                 keptScale);
     // More than five digits before the separator.
     if (!number.isZero() && number.exponent >= fixedSignificantDigits)
         return exponentText(number, minExponentDigits, separator);

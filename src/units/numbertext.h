@@ -20,8 +20,11 @@ QString generalNumberText(long double value, QChar separator = decimalSeparator(
 // digits and at most `decimals` decimals, written with exactly `decimals` decimals
 // ("12.50", "1234.60", "0.00"); from 100000 on, the rounded value is written in
 // exponent form with at least minExponentDigits digits of power ("1E06", "1.2346E05").
+// A value that is kept multiplied by keptScale (a program file holds speeds × 100)
+// rounds toward zero also where rounding away would carry the kept value out of range,
+// so that the text can be kept again.
 QString fixedText(long double value, int decimals, int minExponentDigits,
-                  QChar separator = decimalSeparator());
+                  QChar separator = decimalSeparator(), long double keptScale = 1);
 
 // Plain fixed text with exactly `decimals` decimals, as a "%0.2f" format writes it but
 // rounded half away from zero and with the given separator: never an exponent, no

@@ -1,5 +1,6 @@
 #include "units/unitconversions.h"
 
+#include "units/conversionerror.h"
 #include "units/conversionregistry.h"
 #include "units/realnarrowing.h"
 
@@ -57,6 +58,20 @@ double CtoF(double intmpt)
 double FtoC(double intmpt)
 {
     return toReal64((intmpt - 32.0L) * (5.0L / 9.0L));
+}
+
+double convertTemperatureDifference(double value, TConvType from, TConvType to)
+{
+    const auto isTemperature = [](TConvType unit) {
+        return unit != 0 && (unit == tu_C || unit == tu_F);
+    };
+    if (!isTemperature(from) || !isTemperature(to))
+        throw ConversionError(QStringLiteral("Incompatible conversion types [%1, %2]")
+                                  .arg(ConvTypeToDescription(from), ConvTypeToDescription(to)));
+    requireFinite(value);
+    if (from == to)
+        return value;
+    return from == tu_F ? toReal64(value * (5.0L / 9.0L)) : toReal64(1.8L * value);
 }
 
 void initialiseUnitConversions()

@@ -43,6 +43,12 @@ extern TConvType mu_kg, mu_g, mu_lb;
 double CtoF(double intmpt);
 double FtoC(double intmpt);
 
+// Converts a temperature difference (a tolerance, a drop) between °C and °F by the
+// scale alone, with the same extended factors: a difference carries no offset, and
+// subtracting two absolute conversions would cancel digits. Raises ConversionError for
+// any other unit and where the result leaves the range of a 64-bit real.
+double convertTemperatureDifference(double value, TConvType from, TConvType to);
+
 // Registers every family and unit above; once, at program start.
 void initialiseUnitConversions();
 // Removes the families again; once, at program end.

@@ -140,6 +140,8 @@ private slots:
             << "default_units.vsp" << period << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("1/S") << "shear_rate_src_022.vsp" << period << QList<int>{1, 0, 0, 0, 0};
         QTest::newRow("°F") << "fahrenheit_100.vsp" << period << QList<int>{0, 1, 0, 0, 0};
+        QTest::newRow("°F differences")
+            << "fahrenheit_differences.vsp" << period << QList<int>{0, 1, 0, 0, 0};
         QTest::newRow("P, N/m², °F")
             << "poise_npm2_fahrenheit_tolerances.vsp" << period << QList<int>{0, 1, 0, 1, 1};
         QTest::newRow("cSt") << "centistokes_density.vsp" << period << QList<int>{0, 0, 0, 4, 0};
@@ -392,6 +394,26 @@ private slots:
         QCOMPARE(grid()->currentRow(), shown);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
                                   m_fixture->control(focused.toLatin1().constData()), 1000);
+    }
+
+    // The cell takes a speed of any length, but the file holds it a hundredfold: past
+    // the largest double no reader could load it, so the save stops, naming step and key.
+    void aSpeedPastTheFilesRangeStopsTheSave()
+    {
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        const QString typed = "1" + QString(308, u'0');
+        StepOperator(*m_fixture).typeInGrid(StepCol::SPEED, 2, typed);
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 2), typed);
+        dialogs().clear();
+        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+        const QString saveFolder = SaveFolder;
+        save(path("past.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Information),
+                 (QStringList{QStringLiteral("Speed limit is between 0 and 250 RPM."),
+                              QStringLiteral("Error Saving Test!\nStep 2, key \"Speed\".")}));
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(SaveFolder, saveFolder);
     }
 
     void aGridWithoutStepsKeepsThePanelUnbound()

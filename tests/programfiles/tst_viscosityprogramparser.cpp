@@ -192,6 +192,11 @@ private slots:
         QTest::newRow("temperature end in F: tolerance as a difference")
             << stepWith("EndType=14\nEndVal=100\nEndTolerance=2\nDropFromMax=1\n") << fahrenheit
             << QStringList{"1.endVal=212.00", "1.tolerance=3.60", "1.drop=1.80"};
+        // Converted by the scale alone; the difference of two absolute conversions lost
+        // digits and rounded these halves down.
+        QTest::newRow("temperature end in F: differences by their scale")
+            << stepWith("EndType=14\nEndTolerance=0.075\nDropFromMax=0.275\n") << fahrenheit
+            << QStringList{"1.tolerance=0.14", "1.drop=0.50"};
         QTest::newRow("viscosity of a million cP")
             << stepWith("EndType=4\nEndVal=1000000\n") << cP << QStringList{"1.endVal=1E06"};
         QTest::newRow("the same in Pa.s") << stepWith("EndType=4\nEndVal=1000000\n")
@@ -263,6 +268,71 @@ private slots:
         const QStringList lines = described(parsed.value());
         for (const QString &line : expected)
             QVERIFY2(lines.contains(line), qPrintable(line + " not in " + lines.join(" | ")));
+    }
+
+    // A value at the edge of the range is shown so that a save keeps it: rounded up, it
+    // would leave the range once the file's scale is applied again (speeds × 100, a
+    // viscosity in P × 100). The saved program loads back unchanged.
+    void extremeValuesSaveAndLoadBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ViscosityDisplayUnits>("units");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("written"); // a line of the saved text
+        const ViscosityDisplayUnits cP = defaultViscosityUnits();
+        ViscosityDisplayUnits shearRate = cP;
+        shearRate.speedUnit = 1;
+        ViscosityDisplayUnits poiseAndPascal = cP;
+        poiseAndPascal.viscosity = vu_P;
+        poiseAndPascal.stress = ssu_Npm2;
+        ViscosityDisplayUnits centistokes = cP;
+        centistokes.viscosity = kvu_cSt;
+        const QString largest = QStringLiteral("1.79769313486231E308");
+
+        QTest::newRow("speed in RPM") << stepWith("Speed=" + largest + "\n") << cP
+                                      << QStringList{"1.speed=1.7976E306"} << "Speed=1.7976E308";
+        QTest::newRow("negative speed")
+            << stepWith("Speed=-" + largest + "\n") << cP << QStringList{"1.speed=-1.7976E306"}
+            << "Speed=-1.7976E308";
+        QTest::newRow("speed in 1/S")
+            << stepWith("Speed=" + largest + "\n") << shearRate << QStringList{"1.speed=2.1985E306"}
+            << "Speed=1.79762878168438E308";
+        QTest::newRow("temperature in C")
+            << stepWith("Temperature=" + largest + "\n") << cP
+            << QStringList{"1.temperature=1.7976E306"} << "Temperature=1.7976E308";
+        QTest::newRow("end viscosity in P")
+            << stepWith("EndType=4\nEndVal=" + largest + "\n") << poiseAndPascal
+            << QStringList{"1.endVal=1.7976E306"} << "EndVal=1.7976E308";
+        QTest::newRow("end viscosity in cSt, density 2")
+            << stepWith("Density=2\nEndType=4\nEndVal=" + largest + "\n") << centistokes
+            << QStringList{"1.endVal=8.9884E307"} << "EndVal=1.79768E308";
+        QTest::newRow("QC stress in N/m2")
+            << stepWith("QCType=1\nQCLow=-" + largest + "\nQCHigh=" + largest + "\n")
+            << poiseAndPascal << QStringList{"1.qcLow=-1.7976E307", "1.qcHigh=1.7976E307"}
+            << "QCHigh=1.7976E308";
+    }
+    void extremeValuesSaveAndLoadBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(ViscosityDisplayUnits, units);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, written);
+        const ViscosityParseResult loaded = parseViscosityProgram(text, units);
+        QVERIFY2(loaded.isAccepted(), qPrintable(loaded.message()));
+        const QStringList lines = described(loaded.value());
+        for (const QString &line : shown)
+            QVERIFY2(lines.contains(line), qPrintable(line + " not in " + lines.join(" | ")));
+
+        const ViscosityTextResult saved = viscosityProgramText(loaded.value().program, units);
+        QVERIFY2(saved.isBuilt(), qPrintable(saved.message()));
+        QVERIFY2(saved.programText().contains("\n" + written),
+                 qPrintable(written + " not in " + saved.programText()));
+        const ChecksumTestResult verified =
+            testProgramFileChecksum(frameProgramText(saved.programText()).fileBytes());
+        QVERIFY2(verified.isAccepted(), qPrintable(verified.refusalMessage()));
+        const ViscosityParseResult again = parseViscosityProgram(verified.programText(), units);
+        QVERIFY2(again.isAccepted(), qPrintable(again.message()));
+        QCOMPARE(again.value().program, loaded.value().program);
     }
 
     // One message naming the key and the section, and nothing given back.

@@ -113,6 +113,15 @@ private slots:
         row = plain;
         row.speed = "10,5";
         add("speed with the other separator", row, defaults, error, errorAt("Speed"));
+        // The file keeps speeds and temperatures × 100: past the largest double, no
+        // reader could load it.
+        row = plain;
+        row.speed = "1" + QString(308, u'0');
+        add("speed a hundredfold past the range", row, defaults, error, errorAt("Speed"));
+        row = plain;
+        row.temperature = "-1" + QString(307, u'0');
+        add("temperature a hundredfold past the range", row, defaults, error,
+            errorAt("Temperature"));
         row = plain;
         row.dataCol = -1;
         add("data collection without item", row, defaults, error, errorAt("DataCol"));

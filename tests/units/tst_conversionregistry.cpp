@@ -176,6 +176,56 @@ private slots:
         QCOMPARE(exact(Convert(value, from, to)), exact(expected));
     }
 
+    // A difference is converted by the scale alone; taking the difference of two absolute
+    // conversions cancels digits (1.5 °F gave 0.8333333333333357 °C).
+    void temperatureDifferences_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<TConvType>("from");
+        QTest::addColumn<TConvType>("to");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("1.5 F to C") << 1.5 << tu_F << tu_C << 0.83333333333333337;
+        QTest::newRow("0.01 F to C") << 0.01 << tu_F << tu_C << 0.0055555555555555558;
+        QTest::newRow("3.6 F to C") << 3.6 << tu_F << tu_C << 2.0;
+        QTest::newRow("negative F to C") << -1.5 << tu_F << tu_C << -0.83333333333333337;
+        QTest::newRow("2 C to F") << 2.0 << tu_C << tu_F << 3.6000000000000001;
+        QTest::newRow("0.075 C to F") << 0.075 << tu_C << tu_F << 0.13500000000000001;
+        QTest::newRow("C to C") << 0.075 << tu_C << tu_C << 0.075;
+        QTest::newRow("F to F") << 1.5 << tu_F << tu_F << 1.5;
+    }
+    void temperatureDifferences()
+    {
+        QFETCH(double, value);
+        QFETCH(TConvType, from);
+        QFETCH(TConvType, to);
+        QFETCH(double, expected);
+        QCOMPARE(exact(convertTemperatureDifference(value, from, to)), exact(expected));
+    }
+
+    void temperatureDifferenceRefusals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<TConvType>("from");
+        QTest::addColumn<TConvType>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("C to P") << 1.0 << tu_C << vu_P
+                                << QStringLiteral("Incompatible conversion types [\u00B0C, P]");
+        QTest::newRow("no unit") << 1.0 << TConvType(0) << tu_F
+                                 << QStringLiteral("Incompatible conversion types [, \u00B0F]");
+        QTest::newRow("overflow") << 1e308 << tu_C << tu_F
+                                  << QStringLiteral("Floating point overflow");
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << tu_F << tu_F
+                                  << QStringLiteral("Floating point overflow");
+    }
+    void temperatureDifferenceRefusals()
+    {
+        QFETCH(double, value);
+        QFETCH(TConvType, from);
+        QFETCH(TConvType, to);
+        QFETCH(QString, message);
+        QCOMPARE(refusal([&] { convertTemperatureDifference(value, from, to); }), message);
+    }
+
     void incompatibleUnits_data()
     {
         QTest::addColumn<TConvType>("from");

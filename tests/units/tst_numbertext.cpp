@@ -1,5 +1,6 @@
 #include "support/bothseparators.h"
 #include "units/decimalseparator.h"
+#include "units/numberconversion.h"
 #include "units/numbertests.h"
 #include "units/numbertext.h"
 
@@ -197,6 +198,38 @@ private slots:
         const QString text = general ? generalNumberText(value) : fixedText(value, 2, 2);
         QCOMPARE(text, withSeparator(expected, separator));
         QVERIFY2(StrIsReal(text), qPrintable(text));
+    }
+
+    // A value kept multiplied (a file holds speeds × 100) rounds toward zero where rounding
+    // away would carry the kept value past the largest double.
+    void fixedKeptScaledReadsBack_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("keptScale");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, double value, double keptScale,
+                            const char *expected) {
+            addRowUnderBothSeparators(name, [&](QTestData &data) {
+                data << value << keptScale << QString::fromLatin1(expected);
+            });
+        };
+        row("kept x100: would round up past the largest", 1.79769313486231e306, 100, "1.7976E306");
+        row("kept x100: negative", -1.79769313486231e306, 100, "-1.7976E306");
+        row("kept x100: rounds up within range", 1.79758e306, 100, "1.7976E306");
+        row("kept x100: far below the range", 12.345678, 100, "12.35");
+        row("kept x0.001: the text itself must read back", 1.79765e308, 0.001, "1.7976E308");
+    }
+    void fixedKeptScaledReadsBack()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(double, value);
+        QFETCH(double, keptScale);
+        QFETCH(QString, expected);
+        const QString text = fixedText(value, 2, 2, separator, keptScale);
+        QCOMPARE(text, withSeparator(expected, separator));
+        setDecimalSeparator(separator);
+        QVERIFY2(isWithinRealRange(textToReal(text) * keptScale), qPrintable(text));
     }
 
     void notFinite_data()

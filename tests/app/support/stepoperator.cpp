@@ -117,6 +117,19 @@ void StepOperator::pickInGrid(int column, int row, int item)
     QTRY_VERIFY_WITH_TIMEOUT(!combo->isVisible() || combo != QApplication::focusWidget(), 1000);
 }
 
+void StepOperator::typeInGrid(int column, int row, const QString &keys)
+{
+    ColumnGrid *grid = m_fixture.grid();
+    clickRow(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY2(editor && editor != grid, "no editor opened in the cell");
+    QTest::keyClick(editor, Qt::Key_Backspace); // F2 selects the whole text
+    QTest::keyClicks(editor, keys);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == grid, 1000);
+}
+
 Edit *StepOperator::edit(const char *name) const
 {
     return m_fixture.control<Edit>(name);

@@ -41,6 +41,9 @@ public:
 
     // Picks an item in a combo cell of the grid from its drop-down.
     void pickInGrid(int column, int row, int item);
+    // Clicks the cell, opens its editor with F2, replaces the text with what is typed
+    // and ends with Enter.
+    void typeInGrid(int column, int row, const QString &keys);
 
     Edit *edit(const char *name) const;
     ComboList *list(const char *name) const;

@@ -296,6 +296,37 @@ Seeds viscosityProgramSeeds()
     seeds[QStringLiteral("decimal-comma")] = viscosityProgramSeed(comma, 0, 0, 0, 0, 0, ',');
     seeds[QStringLiteral("centistokes-shear-rate")] =
         viscosityProgramSeed(shearRate, 4, 1, 0, 0, 1, '.');
+
+    // Values at the edge of the range, in P and N/m²: the file holds speeds and
+    // temperatures × 100, viscosities in cP and stresses in dyn/cm².
+    ViscosityProgram extreme = program;
+    extreme.steps = {viscosityStep(QStringLiteral("1.7976E306"), QStringLiteral("1.7976E306"), 4, 0,
+                                   QStringLiteral("-1.7976E307"), QStringLiteral("1.7976E307"))};
+    extreme.steps[0].endVal = QStringLiteral("1.7976E306");
+    seeds[QStringLiteral("largest-values")] = viscosityProgramSeed(extreme, 1, 3, 0, 0, 0, '.');
+    // Files of other hands holding the largest values: speeds and temperatures, which
+    // the file holds × 100, in RPM and in 1/S; then values converted to P, N/m² and °F.
+    const QString hundredfold = QStringLiteral(
+        "[GENERAL]\nFileRevision= 1\nSteps=2\n\n[STEP 1]\nSpeed=1.79769313486231E308\n"
+        "Temperature=1.79769313486231E308\n\n[STEP 2]\nSpeed=-1.79769313486231E308\n"
+        "Temperature=-19999\n");
+    for (const int speedUnit : {0, 1}) {
+        FuzzSeed seed;
+        viscosityUnitsSeed(seed, 0, 0, 0, 0, speedUnit, '.');
+        seeds[QStringLiteral("largest-hundredfold-by-hand-%1").arg(speedUnit ? "1-per-s" : "rpm")] =
+            seed.text(hundredfold).data();
+    }
+    FuzzSeed converted;
+    viscosityUnitsSeed(converted, 1, 3, 1, 0, 0, '.');
+    seeds[QStringLiteral("largest-converted-by-hand")] =
+        converted
+            .text(QStringLiteral(
+                "[GENERAL]\nFileRevision= 1\nSteps=2\n\n[STEP 1]\nDensity=4.94065645841247E-324\n"
+                "EndType=13\nEndVal=1.79769313486231E308\nEndTolerance=-1.79769313486231E308\n"
+                "DropFromMax=1E-300\nQCType=1\nQCLow=-1.79769313486231E308\n"
+                "QCHigh=1.79769313486231E308\n\n[STEP 2]\nTemperature=1.79769313486231E308\n"
+                "EndType=14\nEndTolerance=1.5\nDropFromMax=0.01\n"))
+            .data();
     return seeds;
 }
 

@@ -71,6 +71,15 @@ QVector<GoldenViscosityCase> goldenViscosityCases()
     fahrenheit.temperature = tu_F;
     cases.append({"fahrenheit_100.vsp", withSteps({hot}), fahrenheit});
 
+    // Differences of °F: by the scale alone, 1.50 °F is 0.833333333333333 °C.
+    ViscosityStepRow differences = plainViscosityStep("10");
+    differences.endType = 5;
+    differences.endOp = 3;
+    differences.endVal = "212";
+    differences.endTolerance = "1.50";
+    differences.maxDrop = "0.01";
+    cases.append({"fahrenheit_differences.vsp", withSteps({differences}), fahrenheit});
+
     ViscosityDisplayUnits poise = defaults;
     poise.viscosity = vu_P;
     poise.stress = ssu_Npm2;
