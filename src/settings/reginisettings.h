@@ -44,8 +44,8 @@ public:
     explicit RegIniSettings(SettingsErrorBox errorBox);
 
     // Opens the store for reading and writing, creating it when missing. A store that
-    // cannot be opened leaves no settings object, silently: every later save and read
-    // then fails with its own box.
+    // cannot be opened, or whose file or lock file is no regular file, leaves no
+    // settings object, silently: every later save and read then fails with its box.
     void CreateNewRegIniFile();
     bool hasSettingsObject() const { return m_opened; }
 
