@@ -4,6 +4,7 @@
 #include "units/conversionerror.h"
 #include "units/numberconversion.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
@@ -160,10 +161,12 @@ RegIniSettings::RegIniSettings(SettingsErrorBox errorBox) : m_errorBox(std::move
 
 void RegIniSettings::CreateNewRegIniFile()
 {
-    // isWritable() makes the store's folder (or registry key) when it is missing and
-    // proves it can be written; status() reports a store that cannot be read.
+    // A store that exists is taken when it can be read, whether or not it can be
+    // written: only the writing then fails. A missing one must be made: isWritable()
+    // makes its folder (or registry key) and proves it can be written.
     const auto settings = openStore();
-    m_opened = settings && usable(*settings) && settings->isWritable();
+    m_opened = settings && usable(*settings) &&
+               (QFileInfo::exists(settings->fileName()) || settings->isWritable());
 }
 
 void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const QString &rvid,

@@ -43,9 +43,10 @@ class RegIniSettings
 public:
     explicit RegIniSettings(SettingsErrorBox errorBox);
 
-    // Opens the store for reading and writing, creating it when missing. A store that
-    // cannot be opened, or whose file or lock file is no regular file, leaves no
-    // settings object, silently: every later save and read then fails with its box.
+    // Opens the store, creating it when missing. A store that exists is opened when it
+    // can be read, even when it cannot be written. One that cannot be read, a missing
+    // one that cannot be made, and one whose file or lock file is no regular file leave
+    // no settings object, silently: every later save and read then fails with its box.
     void CreateNewRegIniFile();
     bool hasSettingsObject() const { return m_opened; }
 

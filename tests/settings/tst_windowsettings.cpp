@@ -273,6 +273,34 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // A store its user may read but not write, as for an operator without the right to
+    // write it: what it holds is applied, and only the writing at close fails.
+    void aReadOnlyStoreIsReadAndOnlyTheWritingFails()
+    {
+        m_sandbox->writeStoreFile(storedRun());
+        // The superuser writes whatever the permissions say, so the child then runs as
+        // another user, who must reach the store.
+        const auto everyoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto everyoneEnters =
+            everyoneReads | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_sandbox->configFolder(), everyoneEnters));
+        QVERIFY(QFile::setPermissions(m_sandbox->storeFile(), everyoneReads));
+
+        const std::optional<QStringList> log = runInChild([this] {
+            if (!runWithoutSuperuserRights())
+                return QStringList{QStringLiteral("no other user")};
+            openStore();
+            LoadSettingsFromReg(*m_store, *m_target);
+            SaveSettingsToReg(*m_store, *m_target);
+            return m_target->log;
+        });
+
+        QVERIFY(log);
+        if (*log == QStringList{QStringLiteral("no other user")})
+            QSKIP("the superuser's rights cannot be dropped here");
+        QCOMPARE(*log, storedRunLog() + saveBoxes());
+    }
+
     // Anything but a regular file among the files the store reads or takes (here a FIFO,
     // whose opening waits for a writer that never comes) is a store that cannot be used:
     // its boxes, the values of failed reads, and no waiting. Files the store does not
