@@ -43,6 +43,18 @@ std::unique_ptr<QSettings> openStore()
 #endif
 }
 
+// A write counts once the disk holds it: a store file cut short by a full disk or a
+// file-size limit is no error to QSettings.
+bool reachedTheDisk(const QSettings &settings)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(settings)
+    return true;
+#else
+    return storeFileHoldsKeys(settings.fileName(), int(settings.allKeys().size()));
+#endif
+}
+
 bool isIntegral(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -181,7 +193,7 @@ void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const
         if (settings && usable(*settings)) {
             settings->setValue(settingKey(rvsection, rvid), storedForm(rvtype, *value));
             settings->sync();
-            written = usable(*settings);
+            written = usable(*settings) && reachedTheDisk(*settings);
         }
     }
     if (!written)

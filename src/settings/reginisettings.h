@@ -37,7 +37,8 @@ inline const QString msg_cntreadini = QStringLiteral("Setting cannot be read fro
 using SettingsErrorBox = std::function<void(const QString &message)>;
 
 // The per-user settings store. Every write goes through to the store at once and is
-// judged on its own; a failed write or read shows its error box and the caller goes on.
+// judged on its own, by what reached the disk; a failed write or read shows its error
+// box and the caller goes on.
 class RegIniSettings
 {
 public:

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The per-user settings store as a file: where it lies and whether it can be opened
-// without blocking.
+// The per-user settings store as a file: where it lies, whether it can be opened
+// without blocking, and whether a write reached it whole.
 
 // <configuration folder>/<organisation>/<application>.conf, the configuration folder
 // being $XDG_CONFIG_HOME or ~/.config.
@@ -13,3 +13,7 @@ QString settingsStoreFile(const QString &organisation, const QString &applicatio
 // absent; anything else could block the reading or the writing for good.
 bool storeFilesCanBeOpened(const QString &storeFile);
 
+// True when the store's file on the disk holds keyCount keys in full. A write the disk
+// did not take whole still leaves a file behind, cut short, and QSettings reports no
+// error; nor can a fresh QSettings tell, as it answers from Qt's copy of the file.
+bool storeFileHoldsKeys(const QString &storeFile, int keyCount);

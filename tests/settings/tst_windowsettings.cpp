@@ -273,6 +273,29 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // A store the disk takes only in part at close (a full disk; here a file-size limit
+    // the store outgrows): QSettings reports no error and leaves the file cut short, so
+    // each write is checked on the disk and shows its box.
+    void aStoreTheDiskCutsShortShowsTheSaveBoxes()
+    {
+        QByteArray store = storedRun();
+        store.replace("SaveDir=/data/out",
+                      "SaveDir=/data/out" + QByteArray(610 - store.size(), 'o'));
+        QCOMPARE(store.size(), 610);
+        m_sandbox->writeStoreFile(store);
+        openStore();
+        SaveFolder = QStringLiteral("/data/") + QString(800, QLatin1Char('x'));
+
+        const std::optional<QStringList> log = runInChild([this] {
+            limitFileSize(700);
+            SaveSettingsToReg(*m_store, *m_target);
+            return m_target->log;
+        });
+
+        QVERIFY(log);
+        QCOMPARE(*log, saveBoxes());
+    }
+
     // A store its user may read but not write, as for an operator without the right to
     // write it: what it holds is applied, and only the writing at close fails.
     void aReadOnlyStoreIsReadAndOnlyTheWritingFails()
