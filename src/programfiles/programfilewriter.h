@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes the bytes as the whole file. They go to a temporary file first, which takes
-// the file's place only once every byte is written, so a failure never leaves a
-// truncated file and never destroys the file being replaced. On failure returns false
-// with the reason in errorText and leaves nothing behind.
+// Writes the bytes as the whole file. They go to a temporary file beside it, straight
+// to the system with no buffer in between, so a write that stops short (a full disk, a
+// file-size limit) is seen at once; only when every byte was taken does the temporary
+// file take the file's place. On failure returns false with the system's reason in
+// errorText: a file being replaced keeps its old bytes, and no temporary file is left.
 bool writeProgramFile(const QString &fileName, const QByteArray &fileBytes, QString *errorText);

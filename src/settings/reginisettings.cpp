@@ -1,8 +1,10 @@
 #include "settings/reginisettings.h"
 
+#include "settings/storefile.h"
 #include "units/conversionerror.h"
 #include "units/numberconversion.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
@@ -20,14 +22,37 @@ bool isKnownKind(int kind)
 }
 
 // A QSettings object per operation: its status() keeps the first error for the
-// object's life, so a fresh one gives every write and read a verdict of its own.
+// object's life, so a fresh one gives every write and read a verdict of its own. None
+// when the store's files could block the opening or the writing.
 std::unique_ptr<QSettings> openStore()
 {
     const QStringList parts = RegINIFilename.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    const QString &organisation = parts.at(parts.size() - 2);
+    const QString &application = parts.last();
+#ifdef Q_OS_WIN
     auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                parts.at(parts.size() - 2), parts.last());
+                                                organisation, application);
     settings->setFallbacksEnabled(false);
     return settings;
+#else
+    // Opened by its file name, the store reads no fall-back files, which nothing checks.
+    const QString file = settingsStoreFile(organisation, application);
+    if (!storeFilesCanBeOpened(file))
+        return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+#endif
+}
+
+// A write counts once the disk holds it: a store file cut short by a full disk or a
+// file-size limit is no error to QSettings.
+bool reachedTheDisk(const QSettings &settings)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(settings)
+    return true;
+#else
+    return storeFileHoldsKeys(settings.fileName(), int(settings.allKeys().size()));
+#endif
 }
 
 bool isIntegral(const QVariant &value)
@@ -148,10 +173,12 @@ RegIniSettings::RegIniSettings(SettingsErrorBox errorBox) : m_errorBox(std::move
 
 void RegIniSettings::CreateNewRegIniFile()
 {
-    // isWritable() makes the store's folder (or registry key) when it is missing and
-    // proves it can be written; status() reports a store that cannot be read.
+    // A store that exists is taken when it can be read, whether or not it can be
+    // written: only the writing then fails. A missing one must be made: isWritable()
+    // makes its folder (or registry key) and proves it can be written.
     const auto settings = openStore();
-    m_opened = usable(*settings) && settings->isWritable();
+    m_opened = settings && usable(*settings) &&
+               (QFileInfo::exists(settings->fileName()) || settings->isWritable());
 }
 
 void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const QString &rvid,
@@ -163,10 +190,10 @@ void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const
     const std::optional<QVariant> value = toKind(rvtype, rvvalue);
     if (m_opened && value) {
         const auto settings = openStore();
-        if (usable(*settings)) {
+        if (settings && usable(*settings)) {
             settings->setValue(settingKey(rvsection, rvid), storedForm(rvtype, *value));
             settings->sync();
-            written = usable(*settings);
+            written = usable(*settings) && reachedTheDisk(*settings);
         }
     }
     if (!written)
@@ -181,7 +208,7 @@ QVariant RegIniSettings::ReadIniSettings(int rvtype, const QString &rvsection, c
     if (m_opened) {
         const auto settings = openStore();
         const QString key = settingKey(rvsection, rvid);
-        if (usable(*settings)) {
+        if (settings && usable(*settings)) {
             const std::optional<QVariant> value =
                 toKind(rvtype, settings->contains(key) ? settings->value(key) : rvdefault);
             if (value)

@@ -37,15 +37,17 @@ inline const QString msg_cntreadini = QStringLiteral("Setting cannot be read fro
 using SettingsErrorBox = std::function<void(const QString &message)>;
 
 // The per-user settings store. Every write goes through to the store at once and is
-// judged on its own; a failed write or read shows its error box and the caller goes on.
+// judged on its own, by what reached the disk; a failed write or read shows its error
+// box and the caller goes on.
 class RegIniSettings
 {
 public:
     explicit RegIniSettings(SettingsErrorBox errorBox);
 
-    // Opens the store for reading and writing, creating it when missing. A store that
-    // cannot be opened leaves no settings object, silently: every later save and read
-    // then fails with its own box.
+    // Opens the store, creating it when missing. A store that exists is opened when it
+    // can be read, even when it cannot be written. One that cannot be read, a missing
+    // one that cannot be made, and one whose file or lock file is no regular file leave
+    // no settings object, silently: every later save and read then fails with its box.
     void CreateNewRegIniFile();
     bool hasSettingsObject() const { return m_opened; }
 

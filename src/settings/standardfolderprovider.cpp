@@ -1,12 +1,31 @@
 #include "settings/standardfolderprovider.h"
 
+#include "settings/regularfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 
-// Where a special folder lies on this system; empty when it has none.
+// These are looked up in the user's list of folders, user-dirs.dirs, which
+// QStandardPaths opens without asking whether it can block.
+bool comesFromUserDirs(QStandardPaths::StandardLocation location)
+{
+    return location == QStandardPaths::DesktopLocation ||
+           location == QStandardPaths::DocumentsLocation ||
+           location == QStandardPaths::PicturesLocation;
+}
+
+bool userDirsCanBeRead()
+{
+    return isRegularFileOrAbsent(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/user-dirs.dirs"));
+}
+
+// Where a special folder lies on this system; empty when it has none, or when the
+// list it would be read from is no regular file.
 QString mappedLocation(int folder)
 {
     QStandardPaths::StandardLocation location;
@@ -39,6 +58,8 @@ QString mappedLocation(int folder)
     default:
         return QString();
     }
+    if (comesFromUserDirs(location) && !userDirsCanBeRead())
+        return QString();
     return QDir::toNativeSeparators(QStandardPaths::writableLocation(location));
 }
 

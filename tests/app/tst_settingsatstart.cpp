@@ -1,10 +1,13 @@
 #include "support/windowfixture.h"
 
+#include "fifo.h"
+
 #include "units/editorstate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QProcess>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -28,6 +31,24 @@ QStringList boxesFor(const QString &beginning)
     for (const QString &setting : nineSettings)
         boxes << beginning + setting;
     return boxes;
+}
+
+// Asks this program (see main) to start and close the window instead of testing.
+const QString startAndCloseArgument = QStringLiteral("--start-and-close");
+
+// Starts the window in the user the environment names and closes it: the error boxes of
+// the start, the data folder and the boxes of the close, one a line on the output.
+int startAndCloseTheWindow()
+{
+    initialiseProgramUnits();
+    WindowFixture fixture(QLatin1Char('.'), nullptr);
+    QStringList seen = fixture.dialogs.texts(Kind::Error);
+    seen << QStringLiteral("data folder ") + user_doc_path;
+    fixture.dialogs.clear();
+    fixture.close();
+    seen << fixture.dialogs.texts(Kind::Error);
+    QTextStream(stdout) << seen.join(QLatin1Char('\n')) << Qt::endl;
+    return 0;
 }
 
 } // namespace
@@ -148,7 +169,62 @@ private slots:
         QCOMPARE(fixture.dialogs.texts(Kind::Error),
                  boxesFor(QStringLiteral("Settings cannot be saved to the registry: ")));
     }
+
+    // A FIFO waits in its opening for a writer that never comes. Among the files the
+    // window reads at start or writes at close, it holds up neither: a store or lock file
+    // that is no regular file is a store that cannot be used, and a list of user folders
+    // that is none leaves the documents folder unknown, so the data folder goes home.
+    void aSpecialSettingsFileHoldsUpNeitherStartNorClose_data()
+    {
+        QTest::addColumn<QString>("fifo"); // below the configuration folder
+        QTest::addColumn<bool>("storeUsable");
+        QTest::addColumn<bool>("documentsKnown");
+        QTest::newRow("the store") << "Quorvel Engineering/Corvisk.conf" << false << true;
+        QTest::newRow("its lock file") << "Quorvel Engineering/Corvisk.conf.lock" << false << true;
+        QTest::newRow("the list of user folders") << "user-dirs.dirs" << true << false;
+    }
+    void aSpecialSettingsFileHoldsUpNeitherStartNorClose()
+    {
+        QFETCH(QString, fifo);
+        QFETCH(bool, storeUsable);
+        QFETCH(bool, documentsKnown);
+        auto user = std::make_shared<UserSandbox>();
+        QVERIFY(makeFifo(user->settings().configFolder() + QLatin1Char('/') + fifo));
+
+        // A fresh copy of this program, which may wait for good if the window does.
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(), {startAndCloseArgument});
+        const bool finished = program.waitForFinished(5000);
+        if (!finished) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(finished, "the window waited for the FIFO");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QStringList seen = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+        QStringList expected;
+        if (!storeUsable)
+            expected << boxesFor(QStringLiteral("Setting cannot be read from the registry: "));
+        expected << QStringLiteral("data folder ") +
+                        (documentsKnown ? user->documentsFolder() : user->homeFolder()) +
+                        QStringLiteral("/QVN/Torvanel/V4/User_Data");
+        if (!storeUsable)
+            expected << boxesFor(QStringLiteral("Settings cannot be saved to the registry: "));
+        QCOMPARE(seen, expected);
+    }
 };
 
-QTEST_MAIN(TestSettingsAtStart)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (application.arguments().contains(startAndCloseArgument))
+        return startAndCloseTheWindow();
+    TestSettingsAtStart test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settingsatstart.moc"

@@ -1,6 +1,11 @@
 #include "programfiles/programfilewriter.h"
 
+#include "childprocess.h"
+
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 class TestProgramFileWriter : public QObject
 {
@@ -33,6 +38,50 @@ private slots:
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("test.vsp")});
+    }
+
+    // A disk that takes only part of the bytes (here a file-size limit, as on a full
+    // disk) fails the write with the system's reason; the file it was to replace keeps
+    // its bytes, and no temporary file is left.
+    void aWriteCutShortKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QByteArray>("oldBytes"); // empty: no file yet
+        QTest::newRow("replacing a file") << QByteArray("[GENERAL]\nSteps=1\nCRC=7\r\n");
+        QTest::newRow("new file") << QByteArray();
+    }
+    void aWriteCutShortKeepsTheOldFile()
+    {
+        QFETCH(QByteArray, oldBytes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fileName = dir.filePath(QStringLiteral("test.vsp"));
+        if (!oldBytes.isEmpty()) {
+            QFile old(fileName);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(oldBytes), oldBytes.size());
+        }
+        const QByteArray bytes = "[GENERAL]\n" + QByteArray(3000, 'x') + "\nCRC=1\r\n";
+
+        const std::optional<QStringList> outcome = runInChild([&] {
+            limitFileSize(1000);
+            QString error;
+            const bool written = writeProgramFile(fileName, bytes, &error);
+            return QStringList{written ? QStringLiteral("written") : error};
+        });
+
+        QVERIFY(outcome);
+        QCOMPARE(*outcome, QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))});
+        QStringList left = {QStringLiteral("test.vsp")};
+        if (oldBytes.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(fileName));
+            left.clear();
+        } else {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), oldBytes);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 left);
     }
 
     void missingFolderFailsAndLeavesNothing()

@@ -1,6 +1,9 @@
 #include "settings/sfpathlist.h"
 #include "settings/standardfolderprovider.h"
 
+#include "childprocess.h"
+#include "fifo.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -62,6 +65,31 @@ private slots:
         QVERIFY(!list.CreateShellFolder(QStringLiteral("%COMMON_DOCUMENTS%")));
         QVERIFY(!list.CreateShellFolder(QStringLiteral("%WINDOWS%")));
         QVERIFY(!QFileInfo::exists(m_home.path() + QStringLiteral("/Documents")));
+    }
+
+    // The user's list of folders, user-dirs.dirs, as anything but a regular file (here a
+    // FIFO, whose opening waits for a writer): the folders read from it are absent, so
+    // the substitutes apply, and the others are still there.
+    void aSpecialListOfUserFoldersBlocksNothing()
+    {
+        QVERIFY(QDir().mkpath(m_home.path() + QStringLiteral("/Documents")));
+        const QString list = m_home.path() + QStringLiteral("/.config/user-dirs.dirs");
+        QVERIFY(makeFifo(list));
+
+        const std::optional<QStringList> found = runInChild(
+            [] {
+                StandardFolderProvider provider;
+                const QString created = provider.createFolder(5) ? QStringLiteral("created")
+                                                                 : QStringLiteral("not created");
+                return QStringList{provider.folderPath(0), provider.folderPath(5),
+                                   provider.folderPath(39), created, provider.folderPath(40)};
+            },
+            3000);
+        QFile::remove(list);
+
+        QVERIFY2(found, "the lookup waited for the FIFO");
+        QCOMPARE(*found, (QStringList{QString(), QString(), QString(),
+                                      QStringLiteral("not created"), m_home.path()}));
     }
 
     void temporaryAndCurrentFolders()

@@ -1,8 +1,11 @@
+#include "childprocess.h"
+#include "fifo.h"
 #include "settings/windowsettings.h"
 #include "settingssandbox.h"
 #include "support/recordingsettingstarget.h"
 #include "units/editorstate.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -17,12 +20,59 @@ private:
     std::unique_ptr<SettingsSandbox> m_sandbox;
     std::unique_ptr<RecordingSettingsTarget> m_target;
     std::unique_ptr<RegIniSettings> m_store;
+    // The system's configuration folder, where QSettings would look for fall-backs.
+    QTemporaryDir m_systemConfig;
 
     void openStore()
     {
         m_store = std::make_unique<RegIniSettings>(
             [target = m_target.get()](const QString &message) { target->showError(message); });
         m_store->CreateNewRegIniFile();
+    }
+
+    // A store of an earlier run holding all nine settings, listed in another order than
+    // they are applied, and what applying it logs.
+    static QByteArray storedRun()
+    {
+        return "[units]\nStress=2\nViscosity=5\nDensity=1\nTemperature=1\nSpeed=1\n"
+               "[lastTestInUse]\nTest=0\n[instrument]\nInstrument=2\n[UserDirectories]\n"
+               "Loaddir=/data/in\nSaveDir=/data/out\n";
+    }
+    static QStringList storedRunLog()
+    {
+        return {QStringLiteral("SaveFolder /data/out"),
+                QStringLiteral("LoadFolder /data/in"),
+                QStringLiteral("instrument 2"),
+                QStringLiteral("page 0"),
+                QStringLiteral("Speed 1"),
+                QStringLiteral("Temperature 1"),
+                QStringLiteral("Density 1"),
+                QStringLiteral("Viscosity 5"),
+                QStringLiteral("Stress 2")};
+    }
+
+    // A start that can read nothing: every setting's box and its failed read's value.
+    static QStringList failedReadLog()
+    {
+        const QString read = QStringLiteral("box Setting cannot be read from the registry: ");
+        return {read + "UserDirectories : SaveDir",
+                QStringLiteral("SaveFolder "),
+                read + "UserDirectories : Loaddir",
+                QStringLiteral("LoadFolder "),
+                read + "instrument : Instrument",
+                QStringLiteral("instrument 1"),
+                read + "lastTestInUse : Test",
+                QStringLiteral("page 0"),
+                read + "units : Speed",
+                QStringLiteral("Speed 0"),
+                read + "units : Temperature",
+                QStringLiteral("Temperature 0"),
+                read + "units : Density",
+                QStringLiteral("Density 0"),
+                read + "units : Viscosity",
+                QStringLiteral("Viscosity 0"),
+                read + "units : Stress",
+                QStringLiteral("Stress 0")};
     }
 
     static QStringList firstRunLog()
@@ -35,6 +85,11 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_systemConfig.isValid());
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_systemConfig.path()));
+    }
     void init()
     {
         initialiseEditorState();
@@ -59,19 +114,10 @@ private slots:
 
     void storedSettingsAreAppliedInOrder()
     {
-        // The file lists them in another order than they are applied.
-        m_sandbox->writeStoreFile("[units]\nStress=2\nViscosity=5\nDensity=1\nTemperature=1\n"
-                                  "Speed=1\n[lastTestInUse]\nTest=0\n[instrument]\n"
-                                  "Instrument=2\n[UserDirectories]\nLoaddir=/data/in\n"
-                                  "SaveDir=/data/out\n");
+        m_sandbox->writeStoreFile(storedRun());
         openStore();
         LoadSettingsFromReg(*m_store, *m_target);
-        QCOMPARE(m_target->log,
-                 (QStringList{QStringLiteral("SaveFolder /data/out"),
-                              QStringLiteral("LoadFolder /data/in"), QStringLiteral("instrument 2"),
-                              QStringLiteral("page 0"), QStringLiteral("Speed 1"),
-                              QStringLiteral("Temperature 1"), QStringLiteral("Density 1"),
-                              QStringLiteral("Viscosity 5"), QStringLiteral("Stress 2")}));
+        QCOMPARE(m_target->log, storedRunLog());
         QCOMPARE(SaveFolder, QStringLiteral("/data/out"));
         QCOMPARE(LoadFolder, QStringLiteral("/data/in"));
         QCOMPARE(instrument, qint16(2));
@@ -203,17 +249,7 @@ private slots:
         m_sandbox->blockStore();
         openStore();
         LoadSettingsFromReg(*m_store, *m_target);
-        const QString read = QStringLiteral("box Setting cannot be read from the registry: ");
-        QCOMPARE(m_target->log,
-                 (QStringList{read + "UserDirectories : SaveDir", QStringLiteral("SaveFolder "),
-                              read + "UserDirectories : Loaddir", QStringLiteral("LoadFolder "),
-                              read + "instrument : Instrument", QStringLiteral("instrument 1"),
-                              read + "lastTestInUse : Test", QStringLiteral("page 0"),
-                              read + "units : Speed", QStringLiteral("Speed 0"),
-                              read + "units : Temperature", QStringLiteral("Temperature 0"),
-                              read + "units : Density", QStringLiteral("Density 0"),
-                              read + "units : Viscosity", QStringLiteral("Viscosity 0"),
-                              read + "units : Stress", QStringLiteral("Stress 0")}));
+        QCOMPARE(m_target->log, failedReadLog());
 
         m_target->log.clear();
         SaveSettingsToReg(*m_store, *m_target);
@@ -235,6 +271,99 @@ private slots:
         QCOMPARE(m_sandbox->storedValues().size(), 9);
         QCOMPARE(m_sandbox->storedValues().value(QStringLiteral("lastTestInUse/Test")),
                  QStringLiteral("1"));
+    }
+
+    // A store the disk takes only in part at close (a full disk; here a file-size limit
+    // the store outgrows): QSettings reports no error and leaves the file cut short, so
+    // each write is checked on the disk and shows its box.
+    void aStoreTheDiskCutsShortShowsTheSaveBoxes()
+    {
+        QByteArray store = storedRun();
+        store.replace("SaveDir=/data/out",
+                      "SaveDir=/data/out" + QByteArray(610 - store.size(), 'o'));
+        QCOMPARE(store.size(), 610);
+        m_sandbox->writeStoreFile(store);
+        openStore();
+        SaveFolder = QStringLiteral("/data/") + QString(800, QLatin1Char('x'));
+
+        const std::optional<QStringList> log = runInChild([this] {
+            limitFileSize(700);
+            SaveSettingsToReg(*m_store, *m_target);
+            return m_target->log;
+        });
+
+        QVERIFY(log);
+        QCOMPARE(*log, saveBoxes());
+    }
+
+    // A store its user may read but not write, as for an operator without the right to
+    // write it: what it holds is applied, and only the writing at close fails.
+    void aReadOnlyStoreIsReadAndOnlyTheWritingFails()
+    {
+        m_sandbox->writeStoreFile(storedRun());
+        // The superuser writes whatever the permissions say, so the child then runs as
+        // another user, who must reach the store.
+        const auto everyoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto everyoneEnters =
+            everyoneReads | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_sandbox->configFolder(), everyoneEnters));
+        QVERIFY(QFile::setPermissions(m_sandbox->storeFile(), everyoneReads));
+
+        const std::optional<QStringList> log = runInChild([this] {
+            if (!runWithoutSuperuserRights())
+                return QStringList{QStringLiteral("no other user")};
+            openStore();
+            LoadSettingsFromReg(*m_store, *m_target);
+            SaveSettingsToReg(*m_store, *m_target);
+            return m_target->log;
+        });
+
+        QVERIFY(log);
+        if (*log == QStringList{QStringLiteral("no other user")})
+            QSKIP("the superuser's rights cannot be dropped here");
+        QCOMPARE(*log, storedRunLog() + saveBoxes());
+    }
+
+    // Anything but a regular file among the files the store reads or takes (here a FIFO,
+    // whose opening waits for a writer that never comes) is a store that cannot be used:
+    // its boxes, the values of failed reads, and no waiting. Files the store does not
+    // read at all (the fall-backs of the organisation and of the system) change nothing.
+    void aSpecialFileAmongTheStoreFilesBlocksNothing_data()
+    {
+        QTest::addColumn<bool>("system"); // below the system's configuration folder
+        QTest::addColumn<QString>("fifo");
+        QTest::addColumn<bool>("usable");
+        const QString store = QStringLiteral("Quorvel Engineering/Corvisk.conf");
+        const QString fallBack = QStringLiteral("Quorvel Engineering.conf");
+        QTest::newRow("the store") << false << store << false;
+        QTest::newRow("its lock file") << false << store + QStringLiteral(".lock") << false;
+        QTest::newRow("the organisation's file") << false << fallBack << true;
+        QTest::newRow("the system's store") << true << store << true;
+        QTest::newRow("the system's organisation file") << true << fallBack << true;
+    }
+    void aSpecialFileAmongTheStoreFilesBlocksNothing()
+    {
+        QFETCH(bool, system);
+        QFETCH(QString, fifo);
+        QFETCH(bool, usable);
+        m_sandbox->writeStoreFile(storedRun());
+        const QString path =
+            (system ? m_systemConfig.path() : m_sandbox->configFolder()) + QLatin1Char('/') + fifo;
+        QFile::remove(path);
+        QVERIFY(makeFifo(path));
+
+        const std::optional<QStringList> log = runInChild(
+            [this] {
+                openStore();
+                LoadSettingsFromReg(*m_store, *m_target);
+                SaveSettingsToReg(*m_store, *m_target);
+                return m_target->log;
+            },
+            3000);
+        QFile::remove(path);
+
+        QVERIFY2(log, "the store waited for the FIFO");
+        QCOMPARE(*log, usable ? storedRunLog() : failedReadLog() + saveBoxes());
     }
 
 private:

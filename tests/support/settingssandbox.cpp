@@ -2,13 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTextStream>
 
-SettingsSandbox::SettingsSandbox()
-{
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_root.path());
-}
+SettingsSandbox::SettingsSandbox() : m_configHome("XDG_CONFIG_HOME", sandboxFolder(m_root)) {}
 
 QString SettingsSandbox::storeFolder() const
 {

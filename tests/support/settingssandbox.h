@@ -1,15 +1,19 @@
 #pragma once
 
+#include "environmentvariable.h"
+
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
-// Points the per-user settings store at a fresh temporary folder for one test, so the
-// real user's configuration is never touched.
+// Points the per-user configuration folder, and with it the settings store, at a fresh
+// temporary folder for one test, so the real user's configuration is never touched.
 class SettingsSandbox
 {
 public:
     SettingsSandbox();
+
+    QString configFolder() const { return m_root.path(); }
 
     bool isValid() const { return m_root.isValid(); }
     QString storeFolder() const; // where the store's folder lies
@@ -29,4 +33,5 @@ public:
 
 private:
     QTemporaryDir m_root;
+    ScopedEnvironmentVariable m_configHome;
 };

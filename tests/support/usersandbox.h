@@ -6,14 +6,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A whole user for one test: the settings store (see SettingsSandbox) and a home
-// folder with a documents folder, both temporary. The environment points at them
-// while the sandbox lives.
+// A whole user for one test: the configuration folder with the settings store (see
+// SettingsSandbox) and a home folder with a documents folder, both temporary. The
+// environment points at them while the sandbox lives.
 class UserSandbox
 {
 public:
     UserSandbox();
-    ~UserSandbox();
 
     const SettingsSandbox &settings() const { return m_settings; }
     QString homeFolder() const;
@@ -22,6 +21,5 @@ public:
 private:
     SettingsSandbox m_settings;
     QTemporaryDir m_home;
-    QByteArray m_previousHome;
-    QByteArray m_previousConfigHome;
+    ScopedEnvironmentVariable m_homeVariable;
 };

@@ -17,7 +17,8 @@
 // created (FormCreate), shown (FormShow) and active. The user's settings store and
 // documents lie in a sandbox: by default a fresh user whose last page was the viscosity
 // page; a test may hand over another one, e.g. a first run (UserSandbox as made) or the
-// same user again to start the program anew.
+// same user again to start the program anew, or none to keep the user the environment
+// already names (as in a copy of the test program that a test started).
 class WindowFixture
 {
 public:

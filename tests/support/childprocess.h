@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Runs work in a forked copy of this test process and hands back the texts it returns.
+// A test uses it for what must not reach the suite itself: a limit or a user that
+// holds for the whole process, or a call that may block for good. The work runs no
+// test macros; it reports through what it returns.
+//
+// Empty when the child did not finish within timeoutMs (it is killed then) or did not
+// end normally.
+std::optional<QStringList> runInChild(const std::function<QStringList()> &work,
+                                      int timeoutMs = 10000);
+
+// In a child only: every file this process writes stops growing at the given size, as
+// on a full disk; a write beyond fails with "File too large" instead of a signal.
+void limitFileSize(qint64 bytes);
+
+// In a child only: drops a superuser's rights (to the "nobody" account), so that file
+// permissions hold as they do for an operator. True when the process now runs without
+// them; false when it ran as the superuser and could not drop them.
+bool runWithoutSuperuserRights();
