@@ -1,10 +1,13 @@
 #include "support/windowfixture.h"
+#include "support/yieldpagehelpers.h"
 
 #include "stepgridcolumns.h"
 
 #include "app/platform/checkbox.h"
 #include "app/platform/combolist.h"
 #include "app/platform/edit.h"
+#include "app/platform/memo.h"
+#include "app/platform/pager.h"
 #include "programfiles/framing.h"
 #include "units/editorstate.h"
 
@@ -211,6 +214,39 @@ private slots:
                  qPrintable(messages.first()));
         QCOMPARE(gridTexts(), before);
         QCOMPARE(selected_Step, 1);
+    }
+
+    // A yield load changes the yield page only: the viscosity test, perhaps unsaved,
+    // stays as it was and is saved as before.
+    void aYieldLoadLeavesTheViscosityTestAlone()
+    {
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        window()->AddStep_BtnClick(nullptr);
+        window()->AddStep_BtnClick(nullptr);
+        QCOMPARE(grid()->rowCount(), 6);
+        const QStringList before = gridTexts();
+        const int selected = selected_Step;
+        const QString speed = m_fixture->control<Edit>("Speed")->text();
+        save(path("before.vsp"));
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+
+        showYieldPage(*m_fixture);
+        QVERIFY(writeFile(path("yield.ysp"), goldenFile("yield_two_lines.ysp")));
+        load(path("yield.ysp"), 2);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(),
+                 QStringLiteral("Stir well  then wait"));
+
+        QCOMPARE(gridTexts(), before);
+        QCOMPARE(TotalStep_Count, 5);
+        QCOMPARE(m_fixture->control<Edit>("AdvEdit1")->text(), QStringLiteral("5"));
+        QCOMPARE(selected_Step, selected);
+        QCOMPARE(m_fixture->control<Edit>("Speed")->text(), speed);
+        m_fixture->control<Pager>("AdvToolBarPager1")->setCurrentIndex(0);
+        save(path("after.vsp"));
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(fileBytes(path("after.vsp")), fileBytes(path("before.vsp")));
     }
 
     void unreadableFileShowsTheReason()
