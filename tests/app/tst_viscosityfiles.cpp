@@ -16,6 +16,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 using Kind = RecordingDialogs::Kind;
@@ -38,6 +50,67 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Should a load wait in open() on a FIFO, opens the FIFO for writing once the deadline
+// has passed: the load then reads an empty file and returns, and the test fails instead
+// of hanging.
+class FifoWatchdog
+{
+public:
+    FifoWatchdog(const QString &fifo, std::chrono::milliseconds deadline)
+        : m_thread([this, name = QFile::encodeName(fifo), deadline] { watch(name, deadline); })
+    {}
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    bool hadToRelease() const { return m_released; }
+
+private:
+    void watch(const QByteArray &name, std::chrono::milliseconds deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_for(lock, deadline, [this] { return m_stopped; }))
+            return;
+        // Succeeds only while a reader has the FIFO open, or waits to.
+        while (
+            !m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_stopped; })) {
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+                m_released = true;
+                return;
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    std::atomic<bool> m_released{false};
+    std::thread m_thread; // last: starts once the members it uses exist
+};
+
+bool makeSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    qstrcpy(address.sun_path, name.constData());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr *>(&address),
+                                               sizeof address) == 0;
+    if (listener >= 0)
+        ::close(listener);
+    return bound;
 }
 
 } // namespace
@@ -214,6 +287,48 @@ private slots:
                  qPrintable(messages.first()));
         QCOMPARE(gridTexts(), before);
         QCOMPARE(selected_Step, 1);
+    }
+
+    // Only a regular file is read: a special one is refused, naming it, before it is
+    // opened; a FIFO would hold the window until some program wrote to it.
+    void specialFilesAreRefusedUnopened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link";
+        QTest::newRow("socket") << "socket";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialFilesAreRefusedUnopened()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString fifo = QDir(folder.path()).filePath("fifo.vsp");
+        QString special = QDir(folder.path()).filePath(kind + ".vsp");
+        if (kind == "fifo" || kind == "link")
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, special));
+        else if (kind == "socket")
+            QVERIFY(makeSocket(special));
+        else if (kind == "device")
+            special = QStringLiteral("/dev/null");
+        else if (kind == "folder")
+            QVERIFY(QDir(folder.path()).mkdir(kind + ".vsp"));
+        const QStringList before = gridTexts();
+
+        {
+            const FifoWatchdog watchdog(fifo, std::chrono::seconds(2));
+            load(special);
+            QVERIFY2(!watchdog.hadToRelease(), "the load waited in open() for a writer");
+        }
+        QCOMPARE(dialogs().shown,
+                 (QList<RecordingDialogs::Shown>{
+                     {Kind::Message, QStringLiteral("\"%1\" is not a regular file and cannot be "
+                                                    "loaded as a program file.")
+                                         .arg(special)}}));
+        QCOMPARE(gridTexts(), before);
     }
 
     // A yield load changes the yield page only: the viscosity test, perhaps unsaved,
