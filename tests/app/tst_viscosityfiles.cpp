@@ -9,6 +9,7 @@
 #include "app/platform/memo.h"
 #include "app/platform/pager.h"
 #include "programfiles/framing.h"
+#include "programfiles/programfilesize.h"
 #include "units/editorstate.h"
 
 #include <QComboBox>
@@ -251,6 +252,10 @@ private slots:
         changed.replace("Speed=1250", "Speed=1251");
         QTest::newRow("one byte changed")
             << changed << QStringLiteral("The file is corrupted and cannot be loaded.");
+        QTest::newRow("larger than a program file can be")
+            << QByteArray(MaxProgramFileSize + 1, '\n')
+            << QStringLiteral("The file is too large to be a program file: a program file holds "
+                              "at most 1048576 bytes (1 MiB).\nThe file cannot be loaded.");
         QTest::newRow("no checksum") << QByteArray("[GENERAL]\nSteps=1\n")
                                      << QStringLiteral("The file you are trying to load does not "
                                                        "contain a checksum.\nThe file cannot be "
