@@ -3,7 +3,17 @@
 
 #include <QtTest>
 
+#include <malloc.h>
+
 namespace {
+
+// The bytes the allocator has handed out and not taken back; 0 under a sanitizer's own
+// allocator.
+qint64 allocatedBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
 
 const QString Program = QStringLiteral("Orphan=before any section\n"
                                        "[GENERAL]\n"
@@ -134,6 +144,41 @@ private slots:
             reader.readString(QStringLiteral("GENERAL"), QStringLiteral("ResultsPath"), QString()),
             longPath);
         QCOMPARE(reader.readInteger(QStringLiteral("GENERAL"), QStringLiteral("Steps"), 0), 1);
+    }
+
+    // A text that repeats sections or keys keeps no more than the keys that can be read:
+    // the first section of each name and the first of each key in it.
+    void floodsKeepLittleMemory_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<int>("distinct"); // pieces with a name of their own: %1 in piece
+        QTest::newRow("two sections repeated") << "[GENERAL]\n[STEP 1]\n" << 0;
+        QTest::newRow("a section repeated with a key") << "[STEP 1]\nSpeed=1\n" << 0;
+        QTest::newRow("a key repeated") << "Speed=1\n" << 0;
+        QTest::newRow("sections of their own") << "[%1]\nk=\n" << 1;
+        QTest::newRow("keys of their own") << "%1=\n" << 1;
+    }
+    void floodsKeepLittleMemory()
+    {
+        QFETCH(QString, piece);
+        QFETCH(int, distinct);
+        const qint64 probeBefore = allocatedBytes();
+        const QByteArray probe(1 << 20, 'p');
+        if (allocatedBytes() - probeBefore < probe.size())
+            QSKIP("the allocator does not tell what it hands out (a sanitizer is running)");
+
+        // A program file's bound in bytes, a character each.
+        QString text = QStringLiteral("[GENERAL]\n");
+        for (int i = 0; text.size() < 1024 * 1024; ++i)
+            text += distinct ? piece.arg(i) : piece;
+        const qint64 before = allocatedBytes();
+        const IniReader reader(text);
+        Q_UNUSED(reader)
+        const qint64 kept = allocatedBytes() - before;
+        // A few dozen bytes a character at most; every section line once cost kilobytes.
+        QVERIFY2(kept < 32 * text.size(),
+                 qPrintable(
+                     QStringLiteral("%1 bytes kept for %2 characters").arg(kept).arg(text.size())));
     }
 
     // Without steps the checksum follows the last value on the same line; reading the
