@@ -111,7 +111,8 @@ void IniReader::addLine(QStringView line)
     std::pair<qsizetype, QString> key{*m_currentSection,
                                       foldedName(withoutBlanks(line.left(equals)))};
     if (!m_values.contains(key))
-        m_values.insert(std::move(key), withoutBlanks(line.mid(equals + 1)).toString());
+        m_values.insert(std::move(key),
+                        withoutBlanks(line.mid(equals + 1)).left(MaxValueLength).toString());
 }
 
 const QString *IniReader::find(const QString &section, const QString &key) const

@@ -10,18 +10,22 @@
 // Reads keys from the text of a program file, held in memory: "[name]" section lines
 // and key=value lines. Section and key names match whatever their letter case; the
 // first section of a name, and in it the first key of a name, win, so nothing else is
-// kept. Values are not cut to any length. Time and memory grow with the text's length
-// alone, whatever sections and keys it repeats.
+// kept. A value is handed out with at most MaxValueLength characters, as stored files
+// have always been read. Time and memory grow with the text's length alone, whatever
+// sections and keys it repeats.
 class IniReader
 {
 public:
+    static constexpr qsizetype MaxValueLength = 2047;
+
     explicit IniReader(const QString &text);
 
     // Whether the section holds the key, whatever its value.
     bool hasKey(const QString &section, const QString &key) const;
 
-    // The value with blanks around it dropped; the default when the section or the key
-    // is missing (a key present with an empty value gives the empty text).
+    // The value with blanks around it dropped, then cut to MaxValueLength characters;
+    // the default when the section or the key is missing (a key present with an empty
+    // value gives the empty text).
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue) const;
 

@@ -336,6 +336,81 @@ private slots:
         QCOMPARE(gridTexts(), before);
     }
 
+    // Every value a file holds comes in with at most 2,047 characters, under either
+    // filter; a longer one froze the window while it was laid out.
+    void longTextsComeInCut_data()
+    {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QString>("resultsPath");
+        QTest::newRow("viscosity filter") << 1 << "Instruction"
+                                          << "Path_Edit";
+        QTest::newRow("yield filter") << 2 << "Instruction1"
+                                      << "ResultsPath";
+    }
+    void longTextsComeInCut()
+    {
+        QFETCH(int, filterIndex);
+        QFETCH(QString, instruction);
+        QFETCH(QString, resultsPath);
+        const FramingResult framed =
+            frameProgramText("[GENERAL]\nSteps=0\nInstructions=" + QString(20000, QChar('i')) +
+                             "\nResultsPath=" + QString(3000, QChar('p')) + "\n");
+        QVERIFY(framed.isFramed());
+        QVERIFY(writeFile(path("long.vsp"), framed.fileBytes()));
+        load(path("long.vsp"), filterIndex);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(m_fixture->control<Memo>(qPrintable(instruction))->text(),
+                 QString(2047, QChar('i')));
+        QCOMPARE(m_fixture->control<Edit>(qPrintable(resultsPath))->text(),
+                 QString(2047, QChar('p')));
+    }
+
+    // The operator cannot make a free text longer than a file gives back, so what the
+    // editor writes loads back as it was.
+    void freeTextsAtTheirLongestLoadBack_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("yieldPage");
+        QTest::newRow("viscosity results path") << "Path_Edit" << false;
+        QTest::newRow("yield results path") << "ResultsPath" << true;
+        QTest::newRow("yield instruction") << "Instruction1" << true;
+    }
+    void freeTextsAtTheirLongestLoadBack()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, yieldPage);
+        if (yieldPage)
+            showYieldPage(*m_fixture);
+        auto *edit = m_fixture->control<Edit>(qPrintable(control));
+        auto *memo = m_fixture->control<Memo>(qPrintable(control));
+        const auto text = [&] { return edit ? edit->text() : memo->text(); };
+        const auto setText = [&](const QString &value) {
+            if (edit)
+                edit->setText(value);
+            else
+                memo->setText(value);
+        };
+        // Set by code, as a load leaves it; the operator types the rest. A line break of
+        // the memo counts two characters, and is written as two blanks.
+        setText(QString(2040, QChar('a')) + (memo ? "\r\nb" : "xb"));
+        QTest::keyClicks(m_fixture->control(qPrintable(control)), "cdefgh");
+        const QString typed = text();
+        QCOMPARE(typed.size(), 2047);
+
+        const QString file = path(yieldPage ? "longest.ysp" : "longest.vsp");
+        dialogs().answerNextFileDialog(FileChoice{file, 1});
+        if (yieldPage)
+            window()->SaveYldProgram_bttnClick(nullptr);
+        else
+            window()->SaveViscProgram_btnClick(nullptr);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        setText(QString());
+        load(file, yieldPage ? 2 : 1);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(text(), QString(typed).replace("\r\n", "  "));
+    }
+
     // A yield load changes the yield page only: the viscosity test, perhaps unsaved,
     // stays as it was and is saved as before.
     void aYieldLoadLeavesTheViscosityTestAlone()

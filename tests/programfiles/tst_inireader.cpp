@@ -135,15 +135,36 @@ private slots:
         QCOMPARE(reader.readInteger(QStringLiteral("General"), key, -7), expected);
     }
 
-    void valuesAreNotCut()
+    // Stored files have always been read with values of at most 2,047 characters; the
+    // lines after a long one read as ever.
+    void valuesAreCutTo2047Characters_data()
     {
-        const QString longPath = QStringLiteral("C:/") + QString(3000, QChar('x'));
-        const IniReader reader(QStringLiteral("[GENERAL]\nResultsPath=") + longPath +
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<qint32>("whole"); // -7: no whole number
+        const QString longest(2047, QChar('x'));
+        QTest::newRow("2,047 characters") << longest << longest << -7;
+        QTest::newRow("2,048 characters") << longest + 'y' << longest << -7;
+        QTest::newRow("ten million characters") << QString(10'000'000, QChar('x')) << longest << -7;
+        QTest::newRow("blanks dropped before the cut")
+            << "  \t" + longest + "y \t" << longest << -7;
+        QTest::newRow("a blank at the cut stays")
+            << QString(2046, QChar('x')) + " y" << QString(2046, QChar('x')) + ' ' << -7;
+        const QString zeros(2045, QChar('0'));
+        QTest::newRow("a whole number read from the cut value")
+            << zeros + "123" << zeros + "12" << 12;
+    }
+    void valuesAreCutTo2047Characters()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        QFETCH(qint32, whole);
+        const IniReader reader(QStringLiteral("[GENERAL]\nValue=") + stored +
                                QStringLiteral("\nSteps=1\n"));
-        QCOMPARE(
-            reader.readString(QStringLiteral("GENERAL"), QStringLiteral("ResultsPath"), QString()),
-            longPath);
-        QCOMPARE(reader.readInteger(QStringLiteral("GENERAL"), QStringLiteral("Steps"), 0), 1);
+        const QString general = QStringLiteral("GENERAL");
+        QCOMPARE(reader.readString(general, QStringLiteral("Value"), QString()), read);
+        QCOMPARE(reader.readInteger(general, QStringLiteral("Value"), -7), whole);
+        QCOMPARE(reader.readInteger(general, QStringLiteral("Steps"), 0), 1);
     }
 
     // A text that repeats sections or keys keeps no more than the keys that can be read:
