@@ -8,7 +8,7 @@
 
 #include "programfiles/checksumtest.h"
 #include "programfiles/framing.h"
-#include "programfiles/programfilesize.h"
+#include "programfiles/programfilereader.h"
 #include "programfiles/programfilewriter.h"
 #include "programfiles/viscosityprogramparser.h"
 #include "programfiles/viscosityprogramtext.h"
@@ -24,7 +24,6 @@
 #include "units/trimtext.h"
 #include "units/unittypes.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -168,19 +167,19 @@ void Tmain_form::LoadProgram_BtnClick(QObject *Sender)
         return;
 
     // Read once, never renamed or written: a failure leaves the operator's file as it was.
-    QFile file(choice->path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_dialogs.showError(file.errorString());
+    const ProgramFileBytes file = readProgramFileBytes(choice->path);
+    switch (file.outcome()) {
+    case ProgramFileBytes::Outcome::Read:
+        break;
+    case ProgramFileBytes::Outcome::NotARegularFile:
+        m_dialogs.showMessage(file.message());
+        return;
+    case ProgramFileBytes::Outcome::Failed:
+        m_dialogs.showError(file.message());
         return;
     }
-    const QByteArray bytes = file.read(MaxProgramFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        m_dialogs.showError(file.errorString());
-        return;
-    }
-    file.close();
 
-    const ChecksumTestResult verified = testProgramFileChecksum(bytes);
+    const ChecksumTestResult verified = testProgramFileChecksum(file.bytes());
     if (!verified.isAccepted()) {
         m_dialogs.showMessage(verified.refusalMessage());
         return;

@@ -237,7 +237,8 @@ void Tmain_form::applyYieldPage(const YieldPage &page)
 }
 
 // Every key is read before anything changes; a refusal names its key and leaves both
-// pages as they were.
+// pages as they were. A load changes the yield page only: the viscosity test on the
+// other page, unsaved perhaps, stays as it is.
 void Tmain_form::LoadYieldTest(const QString &programText)
 {
     const YieldProgramParse parse = parseYieldProgram(programText, yieldFileContext());
@@ -251,6 +252,5 @@ void Tmain_form::LoadYieldTest(const QString &programText)
                            "Switching speed units to RPM"));
         SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
     }
-    emptyStepGrid();
     applyYieldPage(parse.page());
 }

@@ -34,6 +34,14 @@ bool hasCodeUnitAboveLatin1(const QString &text)
 
 } // namespace
 
+QString tooLargeProgramFileMessage()
+{
+    return QStringLiteral("The file is too large to be a program file: a program file holds at "
+                          "most %1 bytes (%2 MiB).\nThe file cannot be loaded.")
+        .arg(MaxProgramFileSize)
+        .arg(MaxProgramFileSize / (1024 * 1024));
+}
+
 ChecksumTestResult ChecksumTestResult::accepted(QString programText)
 {
     ChecksumTestResult result;
@@ -52,7 +60,7 @@ ChecksumTestResult ChecksumTestResult::refused(QString message)
 ChecksumTestResult testProgramFileChecksum(const QByteArray &fileBytes)
 {
     if (fileBytes.size() > MaxProgramFileSize)
-        return ChecksumTestResult::refused(Corrupted);
+        return ChecksumTestResult::refused(tooLargeProgramFileMessage());
     const QString text = joinedLines(decodeProgramFileBytes(fileBytes));
     // Such a character has no checksum, and no file the editor writes holds one.
     if (hasCodeUnitAboveLatin1(text))

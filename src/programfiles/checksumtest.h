@@ -26,8 +26,13 @@ private:
     QString m_refusalMessage;
 };
 
-// Tests the bytes of a program file, read once into memory. The number after the last
-// "CRC=" must equal the checksum of the text before it; taking the last one lets a file
-// whose free text holds "CRC=" still load. A checksum that is not a whole number (letters,
-// or further lines after the checksum line) throws ConversionError.
+// The refusal of a file longer than MaxProgramFileSize bytes, naming the bound.
+QString tooLargeProgramFileMessage();
+
+// Tests the bytes of a program file, read once into memory. A file longer than
+// MaxProgramFileSize bytes is refused first, so a caller need read no more than one byte
+// beyond the bound. The number after the last "CRC=" must equal the checksum of the text
+// before it; taking the last one lets a file whose free text holds "CRC=" still load. A
+// checksum that is not a whole number (letters, or further lines after the checksum
+// line) throws ConversionError.
 ChecksumTestResult testProgramFileChecksum(const QByteArray &fileBytes);

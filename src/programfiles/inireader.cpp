@@ -24,11 +24,11 @@ QStringView withoutBlanks(QStringView text)
 }
 
 // The name inside a "[name]" line, or nothing for any other line.
-std::optional<QString> sectionName(QStringView line)
+std::optional<QStringView> sectionName(QStringView line)
 {
     if (line.size() < 2 || !line.startsWith(QLatin1Char('[')) || !line.endsWith(QLatin1Char(']')))
         return std::nullopt;
-    return withoutBlanks(line.mid(1, line.size() - 2)).toString();
+    return withoutBlanks(line.mid(1, line.size() - 2));
 }
 
 int hexDigitValue(QChar c)
@@ -62,15 +62,15 @@ std::optional<qint32> hexadecimal(QStringView digits)
 
 // Names compare whatever their letter case. Keys are ASCII as a rule; folding them
 // without Qt's full case tables keeps a file's hundreds of lookups cheap.
-QString foldedName(const QString &name)
+QString foldedName(QStringView name)
 {
-    QString result = name;
-    for (QChar &c : result) {
+    QString result(name.size(), Qt::Uninitialized);
+    QChar *folded = result.data();
+    for (const QChar c : name) {
         const char16_t u = c.unicode();
         if (u >= 0x80)
-            return name.toCaseFolded();
-        if (u >= 'A' && u <= 'Z')
-            c = QChar(char16_t(u + ('a' - 'A')));
+            return name.toString().toCaseFolded();
+        *folded++ = u >= 'A' && u <= 'Z' ? QChar(char16_t(u + ('a' - 'A'))) : c;
     }
     return result;
 }
@@ -93,34 +93,35 @@ IniReader::IniReader(const QString &text)
 
 void IniReader::addLine(QStringView line)
 {
-    if (const std::optional<QString> name = sectionName(line)) {
-        // Only the first section of a name is ever searched.
+    if (const std::optional<QStringView> name = sectionName(line)) {
+        // Only the first section of a name is ever searched: a later one is skipped.
         const QString folded = foldedName(*name);
-        if (!m_firstSectionByName.contains(folded))
-            m_firstSectionByName.insert(folded, m_sections.size());
-        m_sections.append(Section{*name, {}, {}});
+        if (m_sectionNumbers.contains(folded)) {
+            m_currentSection.reset();
+        } else {
+            m_currentSection = m_sectionNumbers.size();
+            m_sectionNumbers.insert(folded, *m_currentSection);
+        }
         return;
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     // Lines without "=" and keys before the first section belong to nothing.
-    if (equals < 0 || m_sections.isEmpty())
+    if (equals < 0 || !m_currentSection)
         return;
-    Section &section = m_sections.last();
-    const QString key = withoutBlanks(line.left(equals)).toString();
-    const QString folded = foldedName(key);
-    if (!section.firstEntryByKey.contains(folded))
-        section.firstEntryByKey.insert(folded, section.entries.size());
-    section.entries.append(Entry{key, withoutBlanks(line.mid(equals + 1)).toString()});
+    std::pair<qsizetype, QString> key{*m_currentSection,
+                                      foldedName(withoutBlanks(line.left(equals)))};
+    if (!m_values.contains(key))
+        m_values.insert(std::move(key),
+                        withoutBlanks(line.mid(equals + 1)).left(MaxValueLength).toString());
 }
 
-const IniReader::Entry *IniReader::find(const QString &section, const QString &key) const
+const QString *IniReader::find(const QString &section, const QString &key) const
 {
-    const auto foundSection = m_firstSectionByName.constFind(foldedName(section));
-    if (foundSection == m_firstSectionByName.cend())
+    const auto number = m_sectionNumbers.constFind(foldedName(section));
+    if (number == m_sectionNumbers.cend())
         return nullptr;
-    const Section &s = m_sections.at(*foundSection);
-    const auto foundEntry = s.firstEntryByKey.constFind(foldedName(key));
-    return foundEntry == s.firstEntryByKey.cend() ? nullptr : &s.entries.at(*foundEntry);
+    const auto value = m_values.constFind({*number, foldedName(key)});
+    return value == m_values.cend() ? nullptr : &*value;
 }
 
 bool IniReader::hasKey(const QString &section, const QString &key) const
@@ -131,16 +132,16 @@ bool IniReader::hasKey(const QString &section, const QString &key) const
 QString IniReader::readString(const QString &section, const QString &key,
                               const QString &defaultValue) const
 {
-    const Entry *entry = find(section, key);
-    return entry ? entry->value : defaultValue;
+    const QString *value = find(section, key);
+    return value ? *value : defaultValue;
 }
 
 qint32 IniReader::readInteger(const QString &section, const QString &key, qint32 defaultValue) const
 {
-    const Entry *entry = find(section, key);
-    if (!entry)
+    const QString *found = find(section, key);
+    if (!found)
         return defaultValue;
-    const QString &value = entry->value;
+    const QString &value = *found;
     if (value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         return hexadecimal(QStringView(value).mid(2)).value_or(defaultValue);
     try {

@@ -672,7 +672,9 @@ private slots:
               "MM_EndVal", "SS_EndVal", "MM_Stable", "SS_Stable", "HH_limitLow", "MM_limitLow",
               "SS_limitLow", "HH_limitHigh", "MM_limitHigh", "SS_limitHigh", "PSsec", "WTSec"})
             QTest::newRow(name) << name << 2;
-        QTest::newRow("Instruction1 unlimited") << "Instruction1" << 0;
+        // Free texts no longer than a program file's value is read.
+        for (const char *name : {"Instruction1", "Path_Edit", "ResultsPath"})
+            QTest::newRow(name) << name << 2047;
     }
 
     void inputLimits()

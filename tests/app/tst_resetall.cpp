@@ -169,12 +169,13 @@ private slots:
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
     }
 
-    // After a yield load the grid has no step: the reset makes step 1 from the defaults.
-    void viscosityResetAfterAYieldLoad()
+    // After a load of a file without steps the grid has none: the reset makes step 1
+    // from the defaults.
+    void viscosityResetOfAGridWithoutSteps()
     {
         WindowFixture fixture;
         makeFiveSteps(fixture);
-        fixture.window->LoadYieldTest(verifiedProgramText("[GENERAL]\nSpindle=71\n"));
+        fixture.window->LoadViscosityTest(verifiedProgramText("[GENERAL]\nSteps=0\n"));
         QCOMPARE(fixture.grid()->rowCount(), 1);
 
         resetViscosity(fixture, true);

@@ -1,18 +1,34 @@
 #include "support/stepoperator.h"
 #include "support/windowfixture.h"
+#include "support/yieldpagehelpers.h"
 
 #include "stepgridcolumns.h"
 
 #include "app/platform/checkbox.h"
 #include "app/platform/combolist.h"
 #include "app/platform/edit.h"
+#include "app/platform/memo.h"
+#include "app/platform/pager.h"
 #include "programfiles/framing.h"
+#include "programfiles/programfilesize.h"
 #include "units/editorstate.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +52,67 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Should a load wait in open() on a FIFO, opens the FIFO for writing once the deadline
+// has passed: the load then reads an empty file and returns, and the test fails instead
+// of hanging.
+class FifoWatchdog
+{
+public:
+    FifoWatchdog(const QString &fifo, std::chrono::milliseconds deadline)
+        : m_thread([this, name = QFile::encodeName(fifo), deadline] { watch(name, deadline); })
+    {}
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    bool hadToRelease() const { return m_released; }
+
+private:
+    void watch(const QByteArray &name, std::chrono::milliseconds deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_for(lock, deadline, [this] { return m_stopped; }))
+            return;
+        // Succeeds only while a reader has the FIFO open, or waits to.
+        while (
+            !m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_stopped; })) {
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+                m_released = true;
+                return;
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    std::atomic<bool> m_released{false};
+    std::thread m_thread; // last: starts once the members it uses exist
+};
+
+bool makeSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    qstrcpy(address.sun_path, name.constData());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr *>(&address),
+                                               sizeof address) == 0;
+    if (listener >= 0)
+        ::close(listener);
+    return bound;
 }
 
 } // namespace
@@ -197,6 +274,10 @@ private slots:
         changed.replace("Speed=1250", "Speed=1251");
         QTest::newRow("one byte changed")
             << changed << QStringLiteral("The file is corrupted and cannot be loaded.");
+        QTest::newRow("larger than a program file can be")
+            << QByteArray(MaxProgramFileSize + 1, '\n')
+            << QStringLiteral("The file is too large to be a program file: a program file holds "
+                              "at most 1048576 bytes (1 MiB).\nThe file cannot be loaded.");
         QTest::newRow("no checksum") << QByteArray("[GENERAL]\nSteps=1\n")
                                      << QStringLiteral("The file you are trying to load does not "
                                                        "contain a checksum.\nThe file cannot be "
@@ -233,6 +314,156 @@ private slots:
                  qPrintable(messages.first()));
         QCOMPARE(gridTexts(), before);
         QCOMPARE(selected_Step, 1);
+    }
+
+    // Only a regular file is read: a special one is refused, naming it, before it is
+    // opened; a FIFO would hold the window until some program wrote to it.
+    void specialFilesAreRefusedUnopened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link";
+        QTest::newRow("socket") << "socket";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialFilesAreRefusedUnopened()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString fifo = QDir(folder.path()).filePath("fifo.vsp");
+        QString special = QDir(folder.path()).filePath(kind + ".vsp");
+        if (kind == "fifo" || kind == "link")
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, special));
+        else if (kind == "socket")
+            QVERIFY(makeSocket(special));
+        else if (kind == "device")
+            special = QStringLiteral("/dev/null");
+        else if (kind == "folder")
+            QVERIFY(QDir(folder.path()).mkdir(kind + ".vsp"));
+        const QStringList before = gridTexts();
+
+        {
+            const FifoWatchdog watchdog(fifo, std::chrono::seconds(2));
+            load(special);
+            QVERIFY2(!watchdog.hadToRelease(), "the load waited in open() for a writer");
+        }
+        QCOMPARE(dialogs().shown,
+                 (QList<RecordingDialogs::Shown>{
+                     {Kind::Message, QStringLiteral("\"%1\" is not a regular file and cannot be "
+                                                    "loaded as a program file.")
+                                         .arg(special)}}));
+        QCOMPARE(gridTexts(), before);
+    }
+
+    // Every value a file holds comes in with at most 2,047 characters, under either
+    // filter; a longer one froze the window while it was laid out.
+    void longTextsComeInCut_data()
+    {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QString>("resultsPath");
+        QTest::newRow("viscosity filter") << 1 << "Instruction"
+                                          << "Path_Edit";
+        QTest::newRow("yield filter") << 2 << "Instruction1"
+                                      << "ResultsPath";
+    }
+    void longTextsComeInCut()
+    {
+        QFETCH(int, filterIndex);
+        QFETCH(QString, instruction);
+        QFETCH(QString, resultsPath);
+        const FramingResult framed =
+            frameProgramText("[GENERAL]\nSteps=0\nInstructions=" + QString(20000, QChar('i')) +
+                             "\nResultsPath=" + QString(3000, QChar('p')) + "\n");
+        QVERIFY(framed.isFramed());
+        QVERIFY(writeFile(path("long.vsp"), framed.fileBytes()));
+        load(path("long.vsp"), filterIndex);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(m_fixture->control<Memo>(qPrintable(instruction))->text(),
+                 QString(2047, QChar('i')));
+        QCOMPARE(m_fixture->control<Edit>(qPrintable(resultsPath))->text(),
+                 QString(2047, QChar('p')));
+    }
+
+    // The operator cannot make a free text longer than a file gives back, so what the
+    // editor writes loads back as it was.
+    void freeTextsAtTheirLongestLoadBack_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("yieldPage");
+        QTest::newRow("viscosity results path") << "Path_Edit" << false;
+        QTest::newRow("yield results path") << "ResultsPath" << true;
+        QTest::newRow("yield instruction") << "Instruction1" << true;
+    }
+    void freeTextsAtTheirLongestLoadBack()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, yieldPage);
+        if (yieldPage)
+            showYieldPage(*m_fixture);
+        auto *edit = m_fixture->control<Edit>(qPrintable(control));
+        auto *memo = m_fixture->control<Memo>(qPrintable(control));
+        const auto text = [&] { return edit ? edit->text() : memo->text(); };
+        const auto setText = [&](const QString &value) {
+            if (edit)
+                edit->setText(value);
+            else
+                memo->setText(value);
+        };
+        // Set by code, as a load leaves it; the operator types the rest. A line break of
+        // the memo counts two characters, and is written as two blanks.
+        setText(QString(2040, QChar('a')) + (memo ? "\r\nb" : "xb"));
+        QTest::keyClicks(m_fixture->control(qPrintable(control)), "cdefgh");
+        const QString typed = text();
+        QCOMPARE(typed.size(), 2047);
+
+        const QString file = path(yieldPage ? "longest.ysp" : "longest.vsp");
+        dialogs().answerNextFileDialog(FileChoice{file, 1});
+        if (yieldPage)
+            window()->SaveYldProgram_bttnClick(nullptr);
+        else
+            window()->SaveViscProgram_btnClick(nullptr);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        setText(QString());
+        load(file, yieldPage ? 2 : 1);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(text(), QString(typed).replace("\r\n", "  "));
+    }
+
+    // A yield load changes the yield page only: the viscosity test, perhaps unsaved,
+    // stays as it was and is saved as before.
+    void aYieldLoadLeavesTheViscosityTestAlone()
+    {
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        window()->AddStep_BtnClick(nullptr);
+        window()->AddStep_BtnClick(nullptr);
+        QCOMPARE(grid()->rowCount(), 6);
+        const QStringList before = gridTexts();
+        const int selected = selected_Step;
+        const QString speed = m_fixture->control<Edit>("Speed")->text();
+        save(path("before.vsp"));
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+
+        showYieldPage(*m_fixture);
+        QVERIFY(writeFile(path("yield.ysp"), goldenFile("yield_two_lines.ysp")));
+        load(path("yield.ysp"), 2);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(),
+                 QStringLiteral("Stir well  then wait"));
+
+        QCOMPARE(gridTexts(), before);
+        QCOMPARE(TotalStep_Count, 5);
+        QCOMPARE(m_fixture->control<Edit>("AdvEdit1")->text(), QStringLiteral("5"));
+        QCOMPARE(selected_Step, selected);
+        QCOMPARE(m_fixture->control<Edit>("Speed")->text(), speed);
+        m_fixture->control<Pager>("AdvToolBarPager1")->setCurrentIndex(0);
+        save(path("after.vsp"));
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(fileBytes(path("after.vsp")), fileBytes(path("before.vsp")));
     }
 
     void unreadableFileShowsTheReason()

@@ -236,7 +236,7 @@ private slots:
     }
 
     // Saved, reset and loaded back: the page as it was, in the reader's fixed texts; the
-    // viscosity grid is emptied.
+    // viscosity grid keeps its step.
     void savedTestLoadsBack_data()
     {
         QTest::addColumn<QChar>("separator");
@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(Waittime, 125);
         QCOMPARE(preSheartime, 359);
         QVERIFY(fixture.control("Temperature1")->isVisible());
-        QCOMPARE(fixture.grid()->rowCount(), 1);
-        QCOMPARE(TotalStep_Count, 0);
+        QCOMPARE(fixture.grid()->rowCount(), 2);
+        QCOMPARE(TotalStep_Count, 1);
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
     }
 

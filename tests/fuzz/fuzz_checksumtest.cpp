@@ -1,7 +1,7 @@
 // The checksum test of a program file's bytes and the INI reader on the verified text.
 // Input: the file's bytes. Properties:
 // - only ConversionError may be raised (a checksum that is not a whole number); a
-//   refusal says the file is corrupted or has no checksum;
+//   refusal says the file is corrupted, has no checksum or is too large;
 // - an accepted text framed again loads back unchanged (or the framing names the
 //   character it cannot write);
 // - the INI reader agrees with an independent reader, whole numbers included;
@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                         QStringLiteral("The file is corrupted and cannot be loaded.") ||
                     result.refusalMessage() ==
                         QStringLiteral("The file you are trying to load does not contain a "
-                                       "checksum.\nThe file cannot be loaded."),
+                                       "checksum.\nThe file cannot be loaded.") ||
+                    result.refusalMessage() == tooLargeProgramFileMessage(),
                 shown(result.refusalMessage()));
         }
     } catch (const ConversionError &) {

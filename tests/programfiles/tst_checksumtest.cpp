@@ -1,4 +1,5 @@
 #include "programfiles/checksumtest.h"
+#include "programfiles/crc.h"
 #include "programfiles/programfilesize.h"
 #include "units/conversionerror.h"
 
@@ -71,8 +72,17 @@ private slots:
             << Outcome::Refused << Corrupted;
         QTest::newRow("byte without a Latin-1 character")
             << QByteArray("Instructions=\x80\nCRC=1\r\n") << Outcome::Refused << Corrupted;
-        QTest::newRow("larger than a program file can be")
-            << QByteArray(MaxProgramFileSize + 1, 'a') << Outcome::Refused << Corrupted;
+        // Blanks after the number fill the file up to the bound exactly.
+        const QByteArray largestText(MaxProgramFileSize - 20, 'a');
+        QByteArray largest =
+            largestText + "CRC=" + QByteArray::number(ComputeCRC(QString::fromLatin1(largestText)));
+        largest += QByteArray(MaxProgramFileSize - largest.size(), ' ');
+        QTest::newRow("as large as a program file can be")
+            << largest << Outcome::Accepted << QString::fromLatin1(largestText);
+        QTest::newRow("one byte larger")
+            << largest + ' ' << Outcome::Refused
+            << QStringLiteral("The file is too large to be a program file: a program file holds "
+                              "at most 1048576 bytes (1 MiB).\nThe file cannot be loaded.");
 
         QTest::newRow("a line after the checksum line")
             << WithSteps + WithStepsChecksum + "\r\nSpeed=1\r\n"

@@ -3,7 +3,17 @@
 
 #include <QtTest>
 
+#include <malloc.h>
+
 namespace {
+
+// The bytes the allocator has handed out and not taken back; 0 under a sanitizer's own
+// allocator.
+qint64 allocatedBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
 
 const QString Program = QStringLiteral("Orphan=before any section\n"
                                        "[GENERAL]\n"
@@ -125,15 +135,71 @@ private slots:
         QCOMPARE(reader.readInteger(QStringLiteral("General"), key, -7), expected);
     }
 
-    void valuesAreNotCut()
+    // Stored files have always been read with values of at most 2,047 characters; the
+    // lines after a long one read as ever.
+    void valuesAreCutTo2047Characters_data()
     {
-        const QString longPath = QStringLiteral("C:/") + QString(3000, QChar('x'));
-        const IniReader reader(QStringLiteral("[GENERAL]\nResultsPath=") + longPath +
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<qint32>("whole"); // -7: no whole number
+        const QString longest(2047, QChar('x'));
+        QTest::newRow("2,047 characters") << longest << longest << -7;
+        QTest::newRow("2,048 characters") << longest + 'y' << longest << -7;
+        QTest::newRow("ten million characters") << QString(10'000'000, QChar('x')) << longest << -7;
+        QTest::newRow("blanks dropped before the cut")
+            << "  \t" + longest + "y \t" << longest << -7;
+        QTest::newRow("a blank at the cut stays")
+            << QString(2046, QChar('x')) + " y" << QString(2046, QChar('x')) + ' ' << -7;
+        const QString zeros(2045, QChar('0'));
+        QTest::newRow("a whole number read from the cut value")
+            << zeros + "123" << zeros + "12" << 12;
+    }
+    void valuesAreCutTo2047Characters()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        QFETCH(qint32, whole);
+        const IniReader reader(QStringLiteral("[GENERAL]\nValue=") + stored +
                                QStringLiteral("\nSteps=1\n"));
-        QCOMPARE(
-            reader.readString(QStringLiteral("GENERAL"), QStringLiteral("ResultsPath"), QString()),
-            longPath);
-        QCOMPARE(reader.readInteger(QStringLiteral("GENERAL"), QStringLiteral("Steps"), 0), 1);
+        const QString general = QStringLiteral("GENERAL");
+        QCOMPARE(reader.readString(general, QStringLiteral("Value"), QString()), read);
+        QCOMPARE(reader.readInteger(general, QStringLiteral("Value"), -7), whole);
+        QCOMPARE(reader.readInteger(general, QStringLiteral("Steps"), 0), 1);
+    }
+
+    // A text that repeats sections or keys keeps no more than the keys that can be read:
+    // the first section of each name and the first of each key in it.
+    void floodsKeepLittleMemory_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<int>("distinct"); // pieces with a name of their own: %1 in piece
+        QTest::newRow("two sections repeated") << "[GENERAL]\n[STEP 1]\n" << 0;
+        QTest::newRow("a section repeated with a key") << "[STEP 1]\nSpeed=1\n" << 0;
+        QTest::newRow("a key repeated") << "Speed=1\n" << 0;
+        QTest::newRow("sections of their own") << "[%1]\nk=\n" << 1;
+        QTest::newRow("keys of their own") << "%1=\n" << 1;
+    }
+    void floodsKeepLittleMemory()
+    {
+        QFETCH(QString, piece);
+        QFETCH(int, distinct);
+        const qint64 probeBefore = allocatedBytes();
+        const QByteArray probe(1 << 20, 'p');
+        if (allocatedBytes() - probeBefore < probe.size())
+            QSKIP("the allocator does not tell what it hands out (a sanitizer is running)");
+
+        // A program file's bound in bytes, a character each.
+        QString text = QStringLiteral("[GENERAL]\n");
+        for (int i = 0; text.size() < 1024 * 1024; ++i)
+            text += distinct ? piece.arg(i) : piece;
+        const qint64 before = allocatedBytes();
+        const IniReader reader(text);
+        Q_UNUSED(reader)
+        const qint64 kept = allocatedBytes() - before;
+        // A few dozen bytes a character at most; every section line once cost kilobytes.
+        QVERIFY2(kept < 32 * text.size(),
+                 qPrintable(
+                     QStringLiteral("%1 bytes kept for %2 characters").arg(kept).arg(text.size())));
     }
 
     // Without steps the checksum follows the last value on the same line; reading the

@@ -155,8 +155,9 @@ IndependentIni::IndependentIni(const QString &text)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals >= 0 && !m_sections.isEmpty()) {
             const QString key = trimmedOfBlanks(line.left(equals));
+            // Stored files have always been read with values of at most 2,047 characters.
             m_sections.last().entries.append(
-                Entry{key, key.toCaseFolded(), trimmedOfBlanks(line.mid(equals + 1))});
+                Entry{key, key.toCaseFolded(), trimmedOfBlanks(line.mid(equals + 1)).left(2047)});
         }
     }
 }

@@ -31,7 +31,8 @@ std::optional<qint32> independentIniWhole(const QString &value);
 // "[name]" section lines and key=value lines of a text; lines end at LF or CR; blanks
 // and tabs around names, keys and values do not count; keys before the first section
 // and lines without "=" belong to nothing. Names and keys match whatever their case;
-// the first section of a name and in it the first key win.
+// the first section of a name and in it the first key win. A value, its blanks dropped,
+// keeps its first 2,047 characters.
 class IndependentIni
 {
 public:

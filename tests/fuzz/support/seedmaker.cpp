@@ -90,6 +90,10 @@ Seeds checksumTestSeeds()
                               "D=2147483648\nE=0x100000000\nF=+7\nG= \n[STEP 1]\nSpeed=1.5\n"
                               "[general]\nSteps=3\n"));
     seeds[QStringLiteral("latin1.vsp")] = framed(QStringLiteral("[GENERAL]\nUnit=\u00B0C\n"));
+    // Values are read with at most 2,047 characters.
+    seeds[QStringLiteral("long-value.vsp")] =
+        framed(QStringLiteral("[GENERAL]\nInstructions= ") + QString(2050, QLatin1Char('i')) +
+               QStringLiteral(" \nSteps=1\n"));
     // Written with CR LF line ends by hand: the loader reads them as LF.
     const QString lf = QStringLiteral("[GENERAL]\nSteps=1\n");
     QString crlf = lf;
@@ -364,6 +368,11 @@ Seeds yieldProgramSeeds()
     Seeds seeds;
     seeds[QStringLiteral("start-page")] = yieldProgramSeed(yieldStartPage(), 0, 0, false);
     seeds[QStringLiteral("fahrenheit-pascal")] = yieldProgramSeed(test, 1, 1, false);
+    // Longer than a value is read: the first load cuts them.
+    YieldPage longTexts = yieldStartPage();
+    longTexts.instructions = QString(2100, QLatin1Char('i'));
+    longTexts.resultsPath = QString(2046, QLatin1Char('p')) + QStringLiteral(" /x");
+    seeds[QStringLiteral("long-texts")] = yieldProgramSeed(longTexts, 0, 0, false);
     return seeds;
 }
 
