@@ -238,19 +238,17 @@ void Tmain_form::applyYieldPage(const YieldPage &page)
 
 // Every key is read before anything changes; a refusal names its key and leaves both
 // pages as they were. A load changes the yield page only: the viscosity test on the
-// other page, unsaved perhaps, stays as it is.
+// other page, unsaved perhaps, stays as it is. That includes its speed unit: the yield
+// page works in RPM whichever page the load starts from, and a switch of the viscosity
+// page to RPM would turn its steps' speeds into other speeds.
 void Tmain_form::LoadYieldTest(const QString &programText)
 {
-    const YieldProgramParse parse = parseYieldProgram(programText, yieldFileContext());
+    YieldFileContext context = yieldFileContext();
+    context.speedIn1PerS = false;
+    const YieldProgramParse parse = parseYieldProgram(programText, context);
     if (!parse.isLoaded()) {
         m_dialogs.showMessage(parse.message());
         return;
-    }
-    if (parse.switchSpeedUnitToRpm()) {
-        m_dialogs.showMessage(
-            QStringLiteral("Current speed units(1/S) could not be used with loaded data.\r"
-                           "Switching speed units to RPM"));
-        SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
     }
     applyYieldPage(parse.page());
 }

@@ -434,24 +434,41 @@ private slots:
     }
 
     // A yield load changes the yield page only: the viscosity test, perhaps unsaved,
-    // stays as it was and is saved as before.
+    // stays as it was and is saved as before. Started from the viscosity page in 1/S, the
+    // load keeps that unit too, although the yield spindle has no shear rate: a switch
+    // to RPM would turn the steps' speeds into other speeds.
+    void aYieldLoadLeavesTheViscosityTestAlone_data()
+    {
+        QTest::addColumn<bool>("fromViscosityPageIn1PerS");
+        QTest::newRow("from the yield page") << false;
+        QTest::newRow("from the viscosity page in 1/S") << true;
+    }
     void aYieldLoadLeavesTheViscosityTestAlone()
     {
+        QFETCH(bool, fromViscosityPageIn1PerS);
         QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
         load(path("three.vsp"));
         window()->AddStep_BtnClick(nullptr);
         window()->AddStep_BtnClick(nullptr);
         QCOMPARE(grid()->rowCount(), 6);
+        auto *speedUnit = m_fixture->control<ComboList>("SPDUnitCmbBox");
+        if (fromViscosityPageIn1PerS) {
+            window()->SPDUnitCmbBoxItemSelected(speedUnit, 1);
+            QCOMPARE(speedUnit->currentIndex(), 1);
+        }
         const QStringList before = gridTexts();
         const int selected = selected_Step;
         const QString speed = m_fixture->control<Edit>("Speed")->text();
         save(path("before.vsp"));
         QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
 
-        showYieldPage(*m_fixture);
+        if (!fromViscosityPageIn1PerS)
+            showYieldPage(*m_fixture);
         QVERIFY(writeFile(path("yield.ysp"), goldenFile("yield_two_lines.ysp")));
         load(path("yield.ysp"), 2);
         QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        if (fromViscosityPageIn1PerS)
+            QCOMPARE(speedUnit->currentIndex(), 1);
         QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(),
                  QStringLiteral("Stir well  then wait"));
 

@@ -372,31 +372,26 @@ private slots:
             QCOMPARE(fixture.control(name)->isVisible(), setPoint);
     }
 
-    // Loaded from the viscosity page while it shows 1/S: a spindle without a shear rate
-    // switches the unit to RPM with a message; otherwise the unit stays. The speeds are
-    // shown as stored, in RPM, either way.
+    // Loaded from the viscosity page while it shows 1/S: the yield page works in RPM, so
+    // the speeds are shown as stored, and the viscosity page keeps its unit without a
+    // word, whether the spindle has a shear rate or not.
     void loadWhile1PerSIsShown_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("switched");
-        QTest::newRow("QY-71, no shear rate") << 71 << true;
-        QTest::newRow("unknown code, first item") << 999 << false;
+        QTest::newRow("QY-71, no shear rate") << 71;
+        QTest::newRow("unknown code, first item") << 999;
     }
     void loadWhile1PerSIsShown()
     {
         QFETCH(int, code);
-        QFETCH(bool, switched);
         WindowFixture fixture;
         auto *unit = fixture.control<ComboList>("SPDUnitCmbBox");
         fixture.window->SPDUnitCmbBoxItemSelected(nullptr, 1);
         QCOMPARE(unit->currentIndex(), 1);
         fixture.window->LoadYieldTest(verifiedProgramText(
             QStringLiteral("[GENERAL]\nSpindle=%1\nRunSpeed=2.5\nPreShearSpeed=200\n").arg(code)));
-        QCOMPARE(fixture.dialogs.texts(Kind::Message),
-                 switched ? QStringList{"Current speed units(1/S) could not be used with loaded "
-                                        "data.\rSwitching speed units to RPM"}
-                          : QStringList());
-        QCOMPARE(unit->currentIndex(), switched ? 0 : 1);
+        QCOMPARE(fixture.dialogs.shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(unit->currentIndex(), 1);
         QCOMPARE(fixture.control<Edit>("RunSpeed")->text(), QStringLiteral("2.50"));
         QCOMPARE(fixture.control<Edit>("PreShearSpeed")->text(), QStringLiteral("200.00"));
     }
