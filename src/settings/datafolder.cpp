@@ -3,7 +3,6 @@
 #include "settings/pathtext.h"
 #include "units/editorstate.h"
 #include "units/folders.h"
-#include "units/stepformats.h"
 
 #include <QDir>
 

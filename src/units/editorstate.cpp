@@ -25,11 +25,6 @@ QString LoadFolder;
 QString com_app_data_path;
 QString user_doc_path;
 
-TConvType ss_units = 0;
-TConvType t_units = 0;
-TConvType ti_units = 0;
-TConvType dn_units = 0;
-
 void initialiseEditorState()
 {
     TotalStep_Count = 0;
@@ -52,5 +47,4 @@ void initialiseEditorState()
     LoadFolder.clear();
     com_app_data_path.clear();
     user_doc_path.clear();
-    ss_units = t_units = ti_units = dn_units = 0;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "units/conversiontypes.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -34,12 +32,6 @@ extern QString SaveFolder;
 extern QString LoadFolder;
 extern QString com_app_data_path; // the data folder, with a trailing delimiter
 extern QString user_doc_path;     // its "User_Data" folder, without one
-
-// Start-up display units handed to SetupUnitTypes.
-extern TConvType ss_units;
-extern TConvType t_units;
-extern TConvType ti_units;
-extern TConvType dn_units;
 
 // Gives the shared state the start values of a freshly started program.
 void initialiseEditorState();

@@ -10,3 +10,6 @@ void MakePath(const QString &inpath);
 // exists, else user_doc_path; the result also becomes the current folder, and a
 // failure to change there is ignored.
 QString CheckPath(const QString &inPath);
+
+// Sub-path of the data folder below the public documents folder, with a trailing "/".
+inline constexpr const char app_data_ext[] = "QVN/Torvanel/V4/";

@@ -10,6 +10,3 @@ inline constexpr const char *StepArr[16] = {
     "StablePeriod=%s", "QCType=%d",       "QCLow=%s",
     "QCHigh=%s",
 };
-
-// Sub-path of the data folder below the public documents folder, with a trailing "/".
-inline constexpr const char app_data_ext[] = "QVN/Torvanel/V4/";

@@ -1,7 +1,6 @@
 #include "units/unittypes.h"
 
 #include "units/conversionregistry.h"
-#include "units/editorstate.h"
 #include "units/realnarrowing.h"
 #include "units/unitconversions.h"
 
@@ -9,6 +8,11 @@
 #include <cmath>
 
 UnitTypeRec UnitTypes[numunits + 1];
+
+TConvType ss_units = 0;
+TConvType t_units = 0;
+TConvType ti_units = 0;
+TConvType dn_units = 0;
 
 namespace {
 

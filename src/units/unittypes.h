@@ -26,6 +26,12 @@ constexpr int numunits = 8;
 // 3 torque, 4 shear stress, 5 shear rate, 6 temperature, 7 time, 8 density.
 extern UnitTypeRec UnitTypes[numunits + 1];
 
+// Start-up display units of kinds 4, 6, 7 and 8, handed to SetupUnitTypes.
+extern TConvType ss_units;
+extern TConvType t_units;
+extern TConvType ti_units;
+extern TConvType dn_units;
+
 // Fills UnitTypes; the display units of kinds 4, 6, 7 and 8 come from ss_units, t_units,
 // ti_units and dn_units, which must be set first.
 void SetupUnitTypes();

@@ -28,8 +28,6 @@ private slots:
         QFETCH(QByteArray, format);
         QCOMPARE(QByteArray(StepArr[index]), format);
     }
-
-    void dataFolderSubPath() { QCOMPARE(QByteArray(app_data_ext), QByteArray("QVN/Torvanel/V4/")); }
 };
 
 QTEST_GUILESS_MAIN(TestStepFormats)

@@ -1,7 +1,6 @@
 #include "support/exactreal.h"
 #include "support/refusal.h"
 #include "units/conversionerror.h"
-#include "units/editorstate.h"
 #include "units/unitconversions.h"
 #include "units/unittypes.h"
 
