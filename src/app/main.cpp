@@ -1,7 +1,7 @@
 #include "app/platform/qtdialogs.h"
+#include "editor/editorstate.h"
 #include "mainwindow.h"
-#include "units/decimalseparator.h"
-#include "units/editorstate.h"
+#include "numbers/decimalseparator.h"
 #include "units/unitconversions.h"
 
 #include <QApplication>

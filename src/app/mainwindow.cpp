@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "numbers/decimalseparator.h"
 #include "statusclock.h"
 #include "stepgridcolumns.h"
-#include "units/decimalseparator.h"
 
 #include "app/platform/controlstate.h"
 #include "app/platform/dialogs.h"
@@ -13,9 +13,9 @@
 #include "settings/datafolder.h"
 #include "settings/windowsettings.h"
 
-#include "units/decimalseparator.h"
-#include "units/editorstate.h"
-#include "units/numbertext.h"
+#include "editor/editorstate.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/numbertext.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
 #include "units/unittypes.h"

@@ -8,10 +8,10 @@
 
 #include "programfiles/yieldpage.h"
 
-#include "units/fieldverdict.h"
-#include "units/presavechecks.h"
-#include "units/stepchoices.h"
-#include "units/steprules.h"
+#include "rules/fieldverdict.h"
+#include "rules/presavechecks.h"
+#include "rules/stepchoices.h"
+#include "rules/steprules.h"
 
 #include <QMainWindow>
 

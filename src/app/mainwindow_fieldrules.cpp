@@ -6,10 +6,10 @@
 #include "app/platform/controlstate.h"
 #include "app/platform/dialogs.h"
 
-#include "units/editorstate.h"
-#include "units/fieldenabling.h"
+#include "editor/editorstate.h"
+#include "rules/fieldenabling.h"
+#include "rules/steprules.h"
 #include "units/spindles.h"
-#include "units/steprules.h"
 #include "units/unittypes.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "numbers/decimalseparator.h"
 #include "stepgridcolumns.h"
-#include "units/decimalseparator.h"
 
-#include "units/editorstate.h"
-#include "units/numberconversion.h"
+#include "editor/editorstate.h"
+#include "numbers/numberconversion.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 
 #include "app/platform/controlstate.h"
 
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 namespace {
 

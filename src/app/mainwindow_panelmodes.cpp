@@ -3,13 +3,13 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "numbers/decimalseparator.h"
 #include "stepgridcolumns.h"
-#include "units/decimalseparator.h"
 
 #include "app/platform/controlstate.h"
 
+#include "editor/editorstate.h"
 #include "units/conversionregistry.h"
-#include "units/editorstate.h"
 #include "units/unittypes.h"
 
 namespace {

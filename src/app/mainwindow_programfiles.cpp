@@ -13,15 +13,15 @@
 #include "programfiles/viscosityprogramparser.h"
 #include "programfiles/viscosityprogramtext.h"
 
-#include "units/conversionerror.h"
-#include "units/decimalseparator.h"
-#include "units/editorstate.h"
-#include "units/filedialoginfo.h"
-#include "units/folders.h"
-#include "units/numberconversion.h"
-#include "units/presavechecks.h"
+#include "editor/editorstate.h"
+#include "editor/filedialoginfo.h"
+#include "editor/folders.h"
+#include "numbers/conversionerror.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/numberconversion.h"
+#include "numbers/trimtext.h"
+#include "rules/presavechecks.h"
 #include "units/spindles.h"
-#include "units/trimtext.h"
 #include "units/unittypes.h"
 
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 
 #include "app/platform/dialogs.h"
 
-#include "units/decimalseparator.h"
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
+#include "numbers/decimalseparator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 QString Tmain_form::saveFolder() const
 {

@@ -8,11 +8,11 @@
 #include "app/platform/controlstate.h"
 #include "app/platform/operatorevent.h"
 
-#include "units/conversionerror.h"
-#include "units/durationcell.h"
-#include "units/editorstate.h"
-#include "units/numberconversion.h"
-#include "units/numbertext.h"
+#include "editor/editorstate.h"
+#include "numbers/conversionerror.h"
+#include "numbers/durationcell.h"
+#include "numbers/numberconversion.h"
+#include "numbers/numbertext.h"
 
 namespace {
 

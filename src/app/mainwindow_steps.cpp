@@ -2,13 +2,13 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "numbers/decimalseparator.h"
 #include "stepgridcolumns.h"
-#include "units/decimalseparator.h"
 
 #include "app/platform/dialogs.h"
 
-#include "units/decimalseparator.h"
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
+#include "numbers/decimalseparator.h"
 
 namespace {
 

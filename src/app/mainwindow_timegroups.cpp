@@ -7,8 +7,8 @@
 
 #include "app/platform/dialogs.h"
 
-#include "units/editorstate.h"
-#include "units/numberconversion.h"
+#include "editor/editorstate.h"
+#include "numbers/numberconversion.h"
 
 int KeyPressCounter = 0;
 

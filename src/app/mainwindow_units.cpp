@@ -4,10 +4,10 @@
 
 #include "app/platform/dialogs.h"
 
+#include "editor/editorstate.h"
+#include "rules/stepchoices.h"
 #include "units/conversionregistry.h"
-#include "units/editorstate.h"
 #include "units/spindles.h"
-#include "units/stepchoices.h"
 #include "units/unitconversions.h"
 #include "units/unittypes.h"
 #include "units/viscosityconversion.h"

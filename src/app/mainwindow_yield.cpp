@@ -6,12 +6,12 @@
 #include "app/platform/controlstate.h"
 #include "app/platform/dialogs.h"
 
+#include "editor/editorstate.h"
+#include "numbers/decimalseparator.h"
 #include "programfiles/yieldprogramparser.h"
-#include "units/decimalseparator.h"
-#include "units/editorstate.h"
+#include "rules/yieldfieldrules.h"
+#include "rules/yieldkeyfilter.h"
 #include "units/unittypes.h"
-#include "units/yieldfieldrules.h"
-#include "units/yieldkeyfilter.h"
 
 namespace {
 

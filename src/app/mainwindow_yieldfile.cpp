@@ -4,13 +4,13 @@
 
 #include "app/platform/dialogs.h"
 
+#include "editor/editorstate.h"
+#include "editor/filedialoginfo.h"
+#include "editor/folders.h"
 #include "programfiles/framing.h"
 #include "programfiles/programfilewriter.h"
 #include "programfiles/yieldprogramtext.h"
-#include "units/editorstate.h"
-#include "units/filedialoginfo.h"
-#include "units/folders.h"
-#include "units/yieldfieldrules.h"
+#include "rules/yieldfieldrules.h"
 
 // Every check and the whole text come before the save dialog, so that a test that cannot
 // be written never asks for a file name. A number that does not read raises the

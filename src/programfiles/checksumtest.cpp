@@ -1,10 +1,10 @@
 #include "programfiles/checksumtest.h"
 
+#include "numbers/numberconversion.h"
+#include "numbers/trimtext.h"
 #include "programfiles/codepage.h"
 #include "programfiles/crc.h"
 #include "programfiles/programfilesize.h"
-#include "units/numberconversion.h"
-#include "units/trimtext.h"
 
 namespace {
 

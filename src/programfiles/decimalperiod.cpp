@@ -1,6 +1,6 @@
 #include "programfiles/decimalperiod.h"
 
-#include "units/decimalseparator.h"
+#include "numbers/decimalseparator.h"
 
 QString withDecimalPeriod(const QString &numericText)
 {

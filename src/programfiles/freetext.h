@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/trimtext.h"
+#include "numbers/trimtext.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "programfiles/inireader.h"
 
-#include "units/conversionerror.h"
-#include "units/numberconversion.h"
+#include "numbers/conversionerror.h"
+#include "numbers/numberconversion.h"
 
 #include <optional>
 

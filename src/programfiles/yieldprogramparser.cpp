@@ -1,15 +1,15 @@
 #include "programfiles/yieldprogramparser.h"
 
+#include "numbers/conversionerror.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/durationtext.h"
+#include "numbers/numbertext.h"
+#include "numbers/strnglib.h"
 #include "programfiles/inireader.h"
-#include "units/conversionerror.h"
+#include "rules/yieldfieldrules.h"
 #include "units/conversionregistry.h"
-#include "units/decimalseparator.h"
-#include "units/durationtext.h"
-#include "units/numbertext.h"
 #include "units/spindles.h"
-#include "units/strnglib.h"
 #include "units/unitconversions.h"
-#include "units/yieldfieldrules.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "programfiles/yieldprogramtext.h"
 
+#include "numbers/conversionerror.h"
+#include "numbers/numberconversion.h"
+#include "numbers/numbertext.h"
 #include "programfiles/decimalperiod.h"
 #include "programfiles/freetext.h"
-#include "units/conversionerror.h"
 #include "units/conversionregistry.h"
-#include "units/numberconversion.h"
-#include "units/numbertext.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
 

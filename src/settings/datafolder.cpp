@@ -1,8 +1,8 @@
 #include "settings/datafolder.h"
 
+#include "editor/editorstate.h"
+#include "editor/folders.h"
 #include "settings/pathtext.h"
-#include "units/editorstate.h"
-#include "units/folders.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "settings/reginisettings.h"
 
+#include "numbers/conversionerror.h"
+#include "numbers/numberconversion.h"
 #include "settings/storefile.h"
-#include "units/conversionerror.h"
-#include "units/numberconversion.h"
 
 #include <QFileInfo>
 #include <QLocale>

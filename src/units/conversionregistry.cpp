@@ -1,7 +1,7 @@
 #include "units/conversionregistry.h"
 
-#include "units/conversionerror.h"
-#include "units/realnarrowing.h"
+#include "numbers/conversionerror.h"
+#include "numbers/realnarrowing.h"
 
 #include <map>
 

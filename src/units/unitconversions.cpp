@@ -1,8 +1,8 @@
 #include "units/unitconversions.h"
 
-#include "units/conversionerror.h"
+#include "numbers/conversionerror.h"
+#include "numbers/realnarrowing.h"
 #include "units/conversionregistry.h"
-#include "units/realnarrowing.h"
 
 TConvFamily cb_Viscosity = 0;
 TConvType vu_P = 0, vu_cP = 0, vu_Pas = 0, vu_mPas = 0;

@@ -1,7 +1,7 @@
 #include "units/unittypes.h"
 
+#include "numbers/realnarrowing.h"
 #include "units/conversionregistry.h"
-#include "units/realnarrowing.h"
 #include "units/unitconversions.h"
 
 #include <algorithm>

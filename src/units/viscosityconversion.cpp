@@ -1,6 +1,6 @@
 #include "units/viscosityconversion.h"
 
-#include "units/conversionerror.h"
+#include "numbers/conversionerror.h"
 #include "units/conversionregistry.h"
 #include "units/unitconversions.h"
 

@@ -3,7 +3,7 @@
 
 #include "childprocess.h"
 
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "stepgridcolumns.h"
 
 #include "app/platform/combolist.h"
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 #include <QAbstractButton>
 #include <QStackedWidget>

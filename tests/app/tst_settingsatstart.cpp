@@ -2,7 +2,7 @@
 
 #include "fifo.h"
 
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

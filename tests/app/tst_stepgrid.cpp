@@ -4,7 +4,7 @@
 
 #include "app/grid/columngriddelegate.h"
 #include "app/platform/edit.h"
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -9,9 +9,9 @@
 #include "app/platform/edit.h"
 #include "app/platform/memo.h"
 #include "app/platform/pager.h"
+#include "editor/editorstate.h"
 #include "programfiles/framing.h"
 #include "programfiles/programfilesize.h"
-#include "units/editorstate.h"
 
 #include <QComboBox>
 #include <QFile>

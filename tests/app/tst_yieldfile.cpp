@@ -5,7 +5,7 @@
 #include "app/platform/combolist.h"
 #include "app/platform/edit.h"
 #include "app/platform/memo.h"
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/platform/checkbox.h"
 #include "app/platform/combolist.h"
 #include "app/platform/edit.h"
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 #include <QApplication>
 #include <QClipboard>

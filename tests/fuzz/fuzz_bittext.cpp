@@ -11,7 +11,7 @@
 #include "support/fuzzinput.h"
 #include "support/property.h"
 
-#include "units/bittext.h"
+#include "numbers/bittext.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -12,9 +12,9 @@
 #include "support/programtextchecks.h"
 #include "support/property.h"
 
+#include "numbers/conversionerror.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/codepage.h"
-#include "units/conversionerror.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -15,9 +15,9 @@
 #include "support/independent.h"
 #include "support/property.h"
 
-#include "units/decimalseparator.h"
-#include "units/durationcell.h"
-#include "units/durationtext.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/durationcell.h"
+#include "numbers/durationtext.h"
 
 #include <QStringList>
 

@@ -16,12 +16,12 @@
 #include "support/independent.h"
 #include "support/property.h"
 
-#include "units/conversionerror.h"
-#include "units/decimalseparator.h"
-#include "units/numberconversion.h"
-#include "units/numbershape.h"
-#include "units/numbertests.h"
-#include "units/strnglib.h"
+#include "numbers/conversionerror.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/numberconversion.h"
+#include "numbers/numbershape.h"
+#include "numbers/numbertests.h"
+#include "numbers/strnglib.h"
 
 #include <QRegularExpression>
 

@@ -16,10 +16,10 @@
 #include "support/independent.h"
 #include "support/property.h"
 
-#include "units/conversionerror.h"
-#include "units/decimalseparator.h"
-#include "units/numberconversion.h"
-#include "units/numbertext.h"
+#include "numbers/conversionerror.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/numberconversion.h"
+#include "numbers/numbertext.h"
 
 #include <cmath>
 #include <cstddef>

@@ -12,11 +12,11 @@
 #include "support/fuzzinput.h"
 #include "support/property.h"
 
+#include "numbers/conversionerror.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/framing.h"
 #include "programfiles/yieldprogramparser.h"
 #include "programfiles/yieldprogramtext.h"
-#include "units/conversionerror.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
+#include "numbers/conversionerror.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/crc.h"
 #include "programfiles/programfilesize.h"
-#include "units/conversionerror.h"
 
 #include <QtTest>
 

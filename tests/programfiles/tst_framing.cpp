@@ -1,8 +1,8 @@
+#include "numbers/decimalseparator.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/decimalperiod.h"
 #include "programfiles/framing.h"
 #include "programfiles/programfilesize.h"
-#include "units/decimalseparator.h"
 
 #include <QtTest>
 

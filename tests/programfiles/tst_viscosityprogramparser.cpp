@@ -1,9 +1,9 @@
+#include "numbers/decimalseparator.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/framing.h"
 #include "programfiles/viscosityprogramparser.h"
 #include "programfiles/viscosityprogramtext.h"
 #include "support/viscosityprograms.h"
-#include "units/decimalseparator.h"
 #include "units/unitconversions.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
+#include "numbers/decimalseparator.h"
 #include "programfiles/framing.h"
 #include "programfiles/viscosityprogramtext.h"
 #include "support/viscosityprograms.h"
-#include "units/decimalseparator.h"
 #include "units/unitconversions.h"
 
 #include <QtTest>

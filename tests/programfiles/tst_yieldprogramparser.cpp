@@ -1,8 +1,8 @@
+#include "numbers/decimalseparator.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/framing.h"
 #include "programfiles/yieldprogramparser.h"
 #include "programfiles/yieldprogramtext.h"
-#include "units/decimalseparator.h"
 #include "units/unitconversions.h"
 
 #include <QFile>

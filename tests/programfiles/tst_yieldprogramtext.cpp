@@ -1,8 +1,8 @@
+#include "numbers/conversionerror.h"
+#include "numbers/decimalseparator.h"
 #include "programfiles/framing.h"
 #include "programfiles/yieldprogramtext.h"
 #include "support/yieldstartpage.h"
-#include "units/conversionerror.h"
-#include "units/decimalseparator.h"
 #include "units/unitconversions.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
+#include "editor/editorstate.h"
 #include "settings/datafolder.h"
 #include "settings/windowsettings.h"
 #include "settingssandbox.h"
 #include "support/fakefolderprovider.h"
 #include "support/recordingsettingstarget.h"
-#include "units/editorstate.h"
 
 #include <QDir>
 #include <QFile>

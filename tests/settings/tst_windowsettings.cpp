@@ -1,9 +1,9 @@
 #include "childprocess.h"
+#include "editor/editorstate.h"
 #include "fifo.h"
 #include "settings/windowsettings.h"
 #include "settingssandbox.h"
 #include "support/recordingsettingstarget.h"
-#include "units/editorstate.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

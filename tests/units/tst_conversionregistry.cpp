@@ -1,6 +1,6 @@
-#include "support/exactreal.h"
-#include "support/refusal.h"
-#include "units/conversionerror.h"
+#include "exactreal.h"
+#include "numbers/conversionerror.h"
+#include "refusal.h"
 #include "units/conversionregistry.h"
 #include "units/unitconversions.h"
 

@@ -1,4 +1,4 @@
-#include "support/exactreal.h"
+#include "exactreal.h"
 #include "units/spindles.h"
 
 #include <QtTest>

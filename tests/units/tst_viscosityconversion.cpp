@@ -1,4 +1,4 @@
-#include "units/conversionerror.h"
+#include "numbers/conversionerror.h"
 #include "units/unitconversions.h"
 #include "units/viscosityconversion.h"
 

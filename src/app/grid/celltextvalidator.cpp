@@ -1,7 +1,7 @@
 #include "app/grid/celltextvalidator.h"
 
-#include "units/decimalseparator.h"
-#include "units/numbershape.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/numbershape.h"
 
 bool textFitsEditor(CellEditorKind kind, const QString &text)
 {

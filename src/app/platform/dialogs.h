@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/filedialoginfo.h"
+#include "editor/filedialoginfo.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "app/platform/operatorevent.h"
 #include "app/platform/typedcharacter.h"
 
-#include "units/decimalseparator.h"
+#include "numbers/decimalseparator.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>

@@ -1,6 +1,6 @@
 #include "app/platform/operatorevent.h"
 
-#include "units/conversionerror.h"
+#include "numbers/conversionerror.h"
 
 #include <exception>
 

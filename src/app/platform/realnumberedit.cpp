@@ -1,7 +1,7 @@
 #include "app/platform/realnumberedit.h"
 
-#include "units/decimalseparator.h"
-#include "units/numbershape.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/numbershape.h"
 
 namespace {
 

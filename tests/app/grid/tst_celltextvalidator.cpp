@@ -1,5 +1,5 @@
 #include "app/grid/celltextvalidator.h"
-#include "units/decimalseparator.h"
+#include "numbers/decimalseparator.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "app/grid/columngrid.h"
 #include "app/platform/operatorevent.h"
 #include "app/stepgridcolumns.h"
+#include "numbers/conversionerror.h"
+#include "numbers/decimalseparator.h"
+#include "numbers/numberconversion.h"
 #include "support/stepgridcolumns.h"
-#include "units/conversionerror.h"
-#include "units/decimalseparator.h"
-#include "units/numberconversion.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

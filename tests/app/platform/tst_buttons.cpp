@@ -1,8 +1,8 @@
 #include "app/platform/buttonclick.h"
 #include "app/platform/checkbox.h"
 #include "app/platform/radiobutton.h"
+#include "numbers/conversionerror.h"
 #include "support/errorboxtest.h"
-#include "units/conversionerror.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/platform/combolist.h"
+#include "numbers/conversionerror.h"
 #include "support/errorboxtest.h"
-#include "units/conversionerror.h"
 
 #include <QAbstractItemView>
 #include <QListView>

@@ -3,7 +3,7 @@
 #include "app/platform/operatorevent.h"
 #include "app/platform/qtdialogs.h"
 #include "app/platform/recordingdialogs.h"
-#include "units/conversionerror.h"
+#include "numbers/conversionerror.h"
 
 #include <QApplication>
 #include <QDialog>

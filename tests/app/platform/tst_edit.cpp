@@ -1,9 +1,9 @@
 #include "app/platform/digitedit.h"
 #include "app/platform/edit.h"
 #include "app/platform/realnumberedit.h"
+#include "numbers/conversionerror.h"
+#include "numbers/decimalseparator.h"
 #include "support/errorboxtest.h"
-#include "units/conversionerror.h"
-#include "units/decimalseparator.h"
 
 #include <QClipboard>
 #include <QtTest>

@@ -4,9 +4,9 @@
 #include "app/platform/digitedit.h"
 #include "app/platform/edit.h"
 #include "app/platform/memo.h"
+#include "numbers/conversionerror.h"
 #include "support/errorboxtest.h"
 #include "support/windowactivation.h"
-#include "units/conversionerror.h"
 
 #include <QAbstractItemView>
 #include <QVBoxLayout>

@@ -1,5 +1,5 @@
 #include "app/platform/operatorevent.h"
-#include "units/conversionerror.h"
+#include "numbers/conversionerror.h"
 
 #include <QtTest>
 

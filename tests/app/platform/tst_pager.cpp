@@ -1,8 +1,8 @@
 #include "app/platform/edit.h"
 #include "app/platform/pager.h"
+#include "numbers/conversionerror.h"
 #include "support/errorboxtest.h"
 #include "support/windowactivation.h"
-#include "units/conversionerror.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
-#include "units/decimalseparator.h"
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
+#include "numbers/decimalseparator.h"
 #include "units/unitconversions.h"
 
 #include <QtTest>

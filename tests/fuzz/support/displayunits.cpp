@@ -1,6 +1,6 @@
 #include "displayunits.h"
 
-#include "units/decimalseparator.h"
+#include "numbers/decimalseparator.h"
 #include "units/unitconversions.h"
 
 #include <QList>

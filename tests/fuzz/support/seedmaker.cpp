@@ -8,13 +8,13 @@
 #include "fuzzinput.h"
 
 #include "../../programfiles/support/yieldstartpage.h"
+#include "numbers/numbertext.h"
 #include "programfiles/codepage.h"
 #include "programfiles/crc.h"
 #include "programfiles/framing.h"
 #include "programfiles/viscosityprogramtext.h"
 #include "programfiles/yieldprogramtext.h"
 #include "settings/sfpathlist.h"
-#include "units/numbertext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "recordingsettingstarget.h"
 
-#include "units/editorstate.h"
+#include "editor/editorstate.h"
 
 QString RecordingSettingsTarget::saveFolder() const
 {

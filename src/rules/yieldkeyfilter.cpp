@@ -1,0 +1,28 @@
+#include "rules/yieldkeyfilter.h"
+
+#include "numbers/decimalseparator.h"
+#include "numbers/numbertests.h"
+
+bool isYieldNumberCharacter(QChar c)
+{
+    return c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           c == decimalSeparator();
+}
+
+bool yieldKeyInsertsNothing(QChar key)
+{
+    return key.category() == QChar::Other_Control;
+}
+
+bool yieldKeyFilterAccepts(const QString &inserted, const QString &resulting)
+{
+    for (const QChar c : inserted) {
+        if (!isYieldNumberCharacter(c))
+            return false;
+    }
+    // A lone "-" and a second separator are no number.
+    if (!StrIsReal(resulting))
+        return false;
+    const qsizetype separatorAt = resulting.indexOf(decimalSeparator());
+    return separatorAt < 0 || resulting.size() - separatorAt - 1 <= MAXNUMBEROFDIGITS;
+}
