@@ -3,8 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// State shared by the editor's handlers and the program-file readers and writers.
-// Handlers read and write these directly, one at a time on the UI thread.
+// The editor's shared state: the steps, the durations being edited, the instrument and
+// the folders. Handlers read and write these directly, one at a time on the UI thread.
 
 extern qint32 TotalStep_Count;   // steps of the viscosity program in the grid
 extern qint32 current_Step;      // last step row of the grid

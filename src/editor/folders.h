@@ -2,6 +2,8 @@
 
 #include <QString>
 
+// The editor's folder routines, and where the data folder lies.
+
 // Creates the folder inpath with every missing parent unless it exists (a link to a
 // folder counts). A folder that cannot be created simply stays missing.
 void MakePath(const QString &inpath);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+// Durations in whole seconds as the step grid's cells and the time edit groups hold them.
+
 // A duration cell of the step grid read as whole seconds: the text as a real with the
 // locale's decimal separator, rounded half to even ("2.5" gives 2, "3.5" gives 4).
 struct DurationCellReading

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+// The bounds of the step rules as their messages name them, the speed limits among them.
+
 // A bound as its message names it, and the value a check tests against it: what the
 // operator reads is what is accepted, also where the computed bound is a unit in the last
 // place off its decimal text or the message rounds it (1e10 cP in cSt).

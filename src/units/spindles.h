@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+// The spindle table: every spindle the instrument can drive, with its constants.
+
 // One spindle the instrument can drive.
 struct SpindleRec
 {

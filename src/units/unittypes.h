@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+// The eight unit kinds the editor shows values in, and how they are set up at start.
+
 // One unit kind: the unit program files hold it in, the unit it is shown in, and the
 // limits and rounding that go with it.
 struct UnitTypeRec
