@@ -1,0 +1,4 @@
+#pragma once
+
+// A number routine that reaches up into the rules.
+#include "rules/steprules.h"
