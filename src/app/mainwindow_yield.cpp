@@ -243,9 +243,7 @@ void Tmain_form::applyYieldPage(const YieldPage &page)
 // page to RPM would turn its steps' speeds into other speeds.
 void Tmain_form::LoadYieldTest(const QString &programText)
 {
-    YieldFileContext context = yieldFileContext();
-    context.speedIn1PerS = false;
-    const YieldProgramParse parse = parseYieldProgram(programText, context);
+    const YieldProgramParse parse = parseYieldProgram(programText, yieldFileContext());
     if (!parse.isLoaded()) {
         m_dialogs.showMessage(parse.message());
         return;

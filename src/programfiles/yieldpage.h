@@ -37,8 +37,8 @@ struct YieldPage
     bool useResultsPath = false;
 };
 
-// The display units the page's numbers are shown in, and the speed unit the viscosity page
-// shows, which a load may have to switch back to RPM.
+// The display units the page's numbers are shown in, and whether the speed list shows
+// 1/S, in which the page cannot be saved.
 struct YieldFileContext
 {
     TConvType stressUnit = 0;

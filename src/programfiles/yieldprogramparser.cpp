@@ -116,12 +116,11 @@ int spindleItemOf(qint32 code)
 
 } // namespace
 
-YieldProgramParse YieldProgramParse::loaded(YieldPage page, bool switchSpeedUnitToRpm)
+YieldProgramParse YieldProgramParse::loaded(YieldPage page)
 {
     YieldProgramParse result;
     result.m_loaded = true;
     result.m_page = std::move(page);
-    result.m_switchSpeedUnitToRpm = switchSpeedUnitToRpm;
     return result;
 }
 
@@ -136,11 +135,9 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
 {
     const YieldKeys keys(verifiedText);
     YieldPage page;
-    bool switchToRpm = false;
     try {
         const int found = spindleItemOf(keys.whole(QStringLiteral("Spindle")));
         page.spindleItem = found < 0 ? 0 : found;
-        switchToRpm = found >= 0 && context.speedIn1PerS && SpindleData[found + 1].srsrc == 0;
 
         page.yieldLimitHigh =
             keys.converted(QStringLiteral("YieldLimitHigh"), ssu_Dpcm2, context.stressUnit, 2);
@@ -183,5 +180,5 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
     } catch (const KeyRefused &refusal) {
         return YieldProgramParse::refused(refusal.message());
     }
-    return YieldProgramParse::loaded(std::move(page), switchToRpm);
+    return YieldProgramParse::loaded(std::move(page));
 }

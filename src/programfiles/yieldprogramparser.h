@@ -8,14 +8,11 @@
 class YieldProgramParse
 {
 public:
-    static YieldProgramParse loaded(YieldPage page, bool switchSpeedUnitToRpm);
+    static YieldProgramParse loaded(YieldPage page);
     static YieldProgramParse refused(QString message);
 
     bool isLoaded() const { return m_loaded; }
     const YieldPage &page() const { return m_page; }
-    // The loaded spindle has no shear rate while the viscosity page shows 1/S: the speed
-    // unit goes back to RPM, with its message, before the page is filled.
-    bool switchSpeedUnitToRpm() const { return m_switchSpeedUnitToRpm; }
     const QString &message() const { return m_message; } // empty when loaded
 
 private:
@@ -23,7 +20,6 @@ private:
 
     bool m_loaded = false;
     YieldPage m_page;
-    bool m_switchSpeedUnitToRpm = false;
     QString m_message;
 };
 

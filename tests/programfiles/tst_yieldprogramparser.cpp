@@ -115,7 +115,6 @@ private slots:
         QVERIFY2(parse.isLoaded(), qPrintable(parse.message()));
         QCOMPARE(described(parse.page()), expected);
         QVERIFY(parse.message().isEmpty());
-        QVERIFY(!parse.switchSpeedUnitToRpm());
     }
 
     void temperature_data()
@@ -191,28 +190,21 @@ private slots:
     void spindle_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("speedIn1PerS");
         QTest::addColumn<int>("item");
-        QTest::addColumn<bool>("switchToRpm");
-        QTest::newRow("71") << "71" << false << 47 << false;
-        QTest::newRow("71 under 1/S: no shear rate") << "71" << true << 47 << true;
-        QTest::newRow("1: first family") << "1" << false << 1 << false;
-        QTest::newRow("96: not in the yield list") << "96" << false << 0 << false;
-        QTest::newRow("96 under 1/S: not found, no switch") << "96" << true << 0 << false;
-        QTest::newRow("unknown") << "99" << false << 0 << false;
-        QTest::newRow("70 under 1/S: has a shear rate") << "70" << true << 46 << false;
+        QTest::newRow("71") << "71" << 47;
+        QTest::newRow("1: first family") << "1" << 1;
+        QTest::newRow("96: not in the yield list") << "96" << 0;
+        QTest::newRow("unknown") << "99" << 0;
+        QTest::newRow("70") << "70" << 46;
     }
     void spindle()
     {
         QFETCH(QString, stored);
-        QFETCH(bool, speedIn1PerS);
         QFETCH(int, item);
-        QFETCH(bool, switchToRpm);
-        const YieldProgramParse parse = parseYieldProgram(
-            general("Spindle=" + stored + "\n"), YieldFileContext{ssu_Dpcm2, tu_C, speedIn1PerS});
+        const YieldProgramParse parse = parseYieldProgram(general("Spindle=" + stored + "\n"),
+                                                          YieldFileContext{ssu_Dpcm2, tu_C});
         QVERIFY(parse.isLoaded());
         QCOMPARE(parse.page().spindleItem, item);
-        QCOMPARE(parse.switchSpeedUnitToRpm(), switchToRpm);
     }
 
     void positions_data()
