@@ -1,3 +1,4 @@
+#include "app/platform/filesizelimit.h"
 #include "app/platform/qtdialogs.h"
 #include "editor/editorstate.h"
 #include "mainwindow.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    failWritesPastTheFileSizeLimit();
     // The units' start-up comes first, then the application.
     initialiseUnitConversions();
     initialiseEditorState();

@@ -3,6 +3,7 @@
 
 #include "childprocess.h"
 
+#include "app/platform/filesizelimit.h"
 #include "editor/editorstate.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ QString systemReason(int error)
 
 // A save the disk takes only in part (a full disk; here a file-size limit): both writers
 // keep the file they were to replace, leave no temporary file and name the system's
-// reason.
+// reason, and the program goes on, the limit's signal ignored as at its start.
 class TestFailedSaves : public QObject
 {
     Q_OBJECT
@@ -71,6 +72,7 @@ private slots:
         fixture.dialogs.answerNextFileDialog(FileChoice{QDir::toNativeSeparators(path), 1});
 
         const std::optional<QStringList> seen = runInChild([&] {
+            failWritesPastTheFileSizeLimit();
             limitFileSize(100);
             fixture.control<QPushButton>(yield ? "SaveYldProgram_bttn" : "SaveViscProgram_btn")
                 ->click();

@@ -63,6 +63,7 @@ private slots:
         const QByteArray bytes = "[GENERAL]\n" + QByteArray(3000, 'x') + "\nCRC=1\r\n";
 
         const std::optional<QStringList> outcome = runInChild([&] {
+            ignoreFileSizeSignal();
             limitFileSize(1000);
             QString error;
             const bool written = writeProgramFile(fileName, bytes, &error);

@@ -287,6 +287,7 @@ private slots:
         SaveFolder = QStringLiteral("/data/") + QString(800, QLatin1Char('x'));
 
         const std::optional<QStringList> log = runInChild([this] {
+            ignoreFileSizeSignal();
             limitFileSize(700);
             SaveSettingsToReg(*m_store, *m_target);
             return m_target->log;

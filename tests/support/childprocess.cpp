@@ -89,11 +89,15 @@ std::optional<QStringList> runInChild(const std::function<QStringList()> &work, 
 
 void limitFileSize(qint64 bytes)
 {
-    ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = rlim_t(bytes);
     ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void ignoreFileSizeSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool runWithoutSuperuserRights()

@@ -17,8 +17,13 @@ std::optional<QStringList> runInChild(const std::function<QStringList()> &work,
                                       int timeoutMs = 10000);
 
 // In a child only: every file this process writes stops growing at the given size, as
-// on a full disk; a write beyond fails with "File too large" instead of a signal.
+// on a full disk. A write beyond raises SIGXFSZ, which ends the process unless it is
+// ignored, as the program does at its start.
 void limitFileSize(qint64 bytes);
+
+// In a child only: a write beyond the file-size limit fails with "File too large"
+// instead of ending the process, as in the program, for the layers below the window.
+void ignoreFileSizeSignal();
 
 // In a child only: drops a superuser's rights (to the "nobody" account), so that file
 // permissions hold as they do for an operator. True when the process now runs without
