@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "numbers/decimalseparator.h"
+#include "endcaptions.h"
 #include "statusclock.h"
 #include "stepgridcolumns.h"
 
@@ -47,13 +47,13 @@ QString addStepCaption(int nextStep)
 }
 
 // The width a label asks for to show the widest of the captions.
-int widestCaption(const QLabel *label, std::initializer_list<const char *> captions)
+int widestCaption(const QLabel *label, const QStringList &captions)
 {
     QLabel probe;
     probe.setFont(label->font());
     int widest = 0;
-    for (const char *caption : captions) {
-        probe.setText(QString::fromUtf8(caption));
+    for (const QString &caption : captions) {
+        probe.setText(caption);
         widest = std::max(widest, probe.sizeHint().width());
     }
     return widest;
@@ -76,9 +76,7 @@ void reserveStepPanelRoom(Ui::Tmain_form &ui)
     }
     for (int row = 0; row < panel->rowCount(); ++row)
         panel->setRowMinimumHeight(row, ui.Speed->sizeHint().height());
-    const int endCaptions = widestCaption(
-        ui.EndVal1_lbl,
-        {"END CONDITION VALUE:", "TOLERANCE:", "DROP FROM MAXIMUM:", "STABILIZATION PERIOD:"});
+    const int endCaptions = widestCaption(ui.EndVal1_lbl, EndCaption::all);
     for (QLabel *caption : {ui.EndVal1_lbl, ui.EndVal2_lbl})
         caption->setMinimumWidth(endCaptions);
 }

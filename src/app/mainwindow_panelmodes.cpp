@@ -3,12 +3,13 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "numbers/decimalseparator.h"
+#include "endcaptions.h"
 #include "stepgridcolumns.h"
 
 #include "app/platform/controlstate.h"
 
 #include "editor/editorstate.h"
+#include "numbers/decimalseparator.h"
 #include "units/conversionregistry.h"
 #include "units/unittypes.h"
 
@@ -145,9 +146,9 @@ void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
     const bool withTolerance = operation == 0 && endType >= 3;
     const bool delta = operation == 3;
 
-    ui->EndVal1_lbl->setText(delta            ? QStringLiteral("TOLERANCE:")
-                             : operation == 4 ? QStringLiteral("DROP FROM MAXIMUM:")
-                                              : QStringLiteral("END CONDITION VALUE:"));
+    ui->EndVal1_lbl->setText(delta            ? EndCaption::tolerance
+                             : operation == 4 ? EndCaption::dropFromMaximum
+                                              : EndCaption::value);
     setControlVisible(ui->plusmin1_lbl, delta);
     if (equalsTime)
         ui->EndVal->setText(zero);
@@ -157,9 +158,9 @@ void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
     else
         clearAndHide({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal});
     if (withTolerance)
-        ui->EndVal2_lbl->setText(QStringLiteral("TOLERANCE:"));
+        ui->EndVal2_lbl->setText(EndCaption::tolerance);
     else if (delta)
-        ui->EndVal2_lbl->setText(QStringLiteral("STABILIZATION PERIOD:"));
+        ui->EndVal2_lbl->setText(EndCaption::stablePeriod);
     setControlVisible(ui->EndVal2_lbl, withTolerance || delta);
     setControlVisible(ui->plusmin2_lbl, withTolerance);
     if (!withTolerance)

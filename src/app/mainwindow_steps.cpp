@@ -2,7 +2,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "numbers/decimalseparator.h"
 #include "stepgridcolumns.h"
 
 #include "app/platform/dialogs.h"
