@@ -2,6 +2,8 @@
 #include "support/windowfixture.h"
 #include "support/yieldpagehelpers.h"
 
+#include "fifo.h"
+
 #include "stepgridcolumns.h"
 
 #include "app/platform/checkbox.h"
@@ -26,7 +28,6 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -334,7 +335,7 @@ private slots:
         const QString fifo = QDir(folder.path()).filePath("fifo.vsp");
         QString special = QDir(folder.path()).filePath(kind + ".vsp");
         if (kind == "fifo" || kind == "link")
-            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            QVERIFY(makeFifo(fifo));
         if (kind == "link")
             QVERIFY(QFile::link(fifo, special));
         else if (kind == "socket")
