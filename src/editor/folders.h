@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The editor's folder routines, and where the data folder lies.
+// The editor's folder routines.
 
 // Creates the folder inpath with every missing parent unless it exists (a link to a
 // folder counts). A folder that cannot be created simply stays missing.
@@ -12,6 +12,3 @@ void MakePath(const QString &inpath);
 // exists, else user_doc_path; the result also becomes the current folder, and a
 // failure to change there is ignored.
 QString CheckPath(const QString &inPath);
-
-// Sub-path of the data folder below the public documents folder, with a trailing "/".
-inline constexpr const char app_data_ext[] = "QVN/Torvanel/V4/";

@@ -2,14 +2,10 @@
 
 #include "numbers/decimalseparator.h"
 
-namespace {
-
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
-
-} // namespace
 
 bool fitsNumberShape(const QString &text, NumberShape shape)
 {

@@ -36,7 +36,8 @@ struct ViscosityStepRow
     bool operator!=(const ViscosityStepRow &other) const { return !(*this == other); }
 };
 
-// The general controls of the viscosity page.
+// The general controls of the viscosity page. Every list but the spindle's may be
+// without a selection (-1).
 struct ViscosityProgram
 {
     int spindle = 0; // position in the spindle list: SpindleData entry spindle + 1

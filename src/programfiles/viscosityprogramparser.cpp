@@ -83,6 +83,17 @@ public:
         return int(item);
     }
 
+    // The position in a list of the page, where one below the first item leaves the
+    // list without a selection (-1) instead of refusing the file.
+    int selection(const char *key, qint32 defaultValue, int offset, int count) const
+    {
+        const qint64 stored = whole(key, defaultValue);
+        const qint64 item = stored - offset;
+        if (item >= count)
+            fail(key, QStringLiteral("The value %1 is outside its list.").arg(stored));
+        return item < 0 ? -1 : int(item);
+    }
+
 private:
     const IniReader &m_ini;
     const QString m_section;
@@ -291,13 +302,13 @@ ViscosityParseResult::Accepted parse(const QString &verifiedText,
     if (steps < 0 || steps > maxSteps)
         general.fail("Steps",
                      QStringLiteral("The value %1 is outside 0 to %2.").arg(steps).arg(maxSteps));
-    program.resultsScreen = general.position("ResultsScreen", 0, 0, resultsScreenCount);
+    program.resultsScreen = general.selection("ResultsScreen", 0, 0, resultsScreenCount);
     program.useResultsPath = general.whole("UseResultsPath", 0) == 1;
     program.resultsPath = general.text("ResultsPath");
-    program.xAxis = general.position("XAxis", 1, 1, axisCount);
-    program.yAxis = general.position("YAxis", 1, 1, axisCount);
-    program.mathModel = general.position("MathModel", 6, 0, mathModelCount);
-    program.testAveraging = general.position("TestAveraging", 0, 0, testAveragingCount);
+    program.xAxis = general.selection("XAxis", 1, 1, axisCount);
+    program.yAxis = general.selection("YAxis", 1, 1, axisCount);
+    program.mathModel = general.selection("MathModel", 6, 0, mathModelCount);
+    program.testAveraging = general.selection("TestAveraging", 0, 0, testAveragingCount);
     program.instructions = general.text("Instructions");
     const QString flags = averagingFlags(general.whole("TestAveragingBitfield", 0), steps);
 

@@ -52,6 +52,13 @@ void requirePosition(int position, int count, int step, const QString &key)
         stopAt(step, key);
 }
 
+// A list of the page may also be left without a selection (-1), which is written as such.
+void requireSelection(int position, int count, const QString &key)
+{
+    if (position != -1)
+        requirePosition(position, count, 0, key);
+}
+
 // A free text on one line. "CRC=" would end the program text for a loader that takes
 // the first one, so it is refused like a character the file cannot carry.
 QString freeText(const QString &text, const QString &key)
@@ -312,11 +319,11 @@ QString generalText(const ViscosityProgram &program)
 {
     using namespace ViscosityLists;
     requirePosition(program.spindle, num_spdls, 0, QStringLiteral("Spindle"));
-    requirePosition(program.resultsScreen, resultsScreenCount, 0, QStringLiteral("ResultsScreen"));
-    requirePosition(program.xAxis, axisCount, 0, QStringLiteral("XAxis"));
-    requirePosition(program.yAxis, axisCount, 0, QStringLiteral("YAxis"));
-    requirePosition(program.mathModel, mathModelCount, 0, QStringLiteral("MathModel"));
-    requirePosition(program.testAveraging, testAveragingCount, 0, QStringLiteral("TestAveraging"));
+    requireSelection(program.resultsScreen, resultsScreenCount, QStringLiteral("ResultsScreen"));
+    requireSelection(program.xAxis, axisCount, QStringLiteral("XAxis"));
+    requireSelection(program.yAxis, axisCount, QStringLiteral("YAxis"));
+    requireSelection(program.mathModel, mathModelCount, QStringLiteral("MathModel"));
+    requireSelection(program.testAveraging, testAveragingCount, QStringLiteral("TestAveraging"));
     if (program.steps.size() > maxSteps)
         stopAt(0, QStringLiteral("Steps"));
 

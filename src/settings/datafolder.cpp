@@ -8,6 +8,10 @@
 
 namespace {
 
+// Where the data folder lies below the documents folder, with a trailing "/". On Linux
+// that is the user's own documents folder: there is no public one shared by all users.
+constexpr const char app_data_ext[] = "QVN/Torvanel/V4/";
+
 // Never a relative path: without documents and profile folders the data would land
 // wherever the process happened to start.
 QString documentsFolder(TSFPathList &folders)

@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("three steps")
             << "three_steps_bitfield_5.vsp" << period << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("no steps") << "no_steps.vsp" << period << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("lists without selection")
+            << "no_selection.vsp" << period << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("QC None") << "qc_none.vsp" << period << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("decimal comma")
             << "comma_locale.vsp" << QChar(u',') << QList<int>{0, 0, 0, 0, 0};
@@ -296,6 +298,41 @@ private slots:
         QCOMPARE(gridTexts(), before);
         QCOMPARE(m_fixture->control<Edit>("Speed")->text(), speed);
         QCOMPARE(selected_Step, 1);
+    }
+
+    // A list stored below its first item is left without a selection, and a save
+    // writes it as such: the axes as 0, the other lists as -1.
+    void listsBelowTheirFirstItemLoadWithoutSelection_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("stored"); // screen, x, y, model, averaging
+        QTest::newRow("as saved") << QList<QByteArray>{"-1", "0", "0", "-1", "-1"};
+        QTest::newRow("further below") << QList<QByteArray>{"-5", "-2", "-7", "-2", "-3"};
+    }
+    void listsBelowTheirFirstItemLoadWithoutSelection()
+    {
+        QFETCH(QList<QByteArray>, stored);
+        const QByteArray saved = goldenFile("no_selection.vsp");
+        QByteArray text = saved.left(saved.lastIndexOf("CRC="));
+        const char *keys[] = {"ResultsScreen", "XAxis", "YAxis", "MathModel", "TestAveraging"};
+        const char *lists[] = {"Screen_CmbBx", "Xaxis_CmbBx", "Yaxis_CmbBx", "MathMod_CmbBx",
+                               "PostAvr_CmbBx"};
+        for (int k = 0; k < 5; ++k) {
+            const QByteArray key = QByteArray("\n") + keys[k] + '=';
+            const int start = text.indexOf(key) + key.size();
+            text.replace(start, text.indexOf('\n', start) - start, stored.at(k));
+        }
+        const FramingResult framed = frameProgramText(QString::fromLatin1(text));
+        QVERIFY(framed.isFramed());
+        QVERIFY(writeFile(path("unselected.vsp"), framed.fileBytes()));
+
+        load(path("unselected.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Message), QStringList());
+        QCOMPARE(grid()->rowCount(), 2);
+        for (const char *list : lists)
+            QVERIFY2(m_fixture->control<ComboList>(list)->currentIndex() == -1, list);
+        save(path("again.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Information), QStringList());
+        QCOMPARE(fileBytes(path("again.vsp")), saved);
     }
 
     void aFileBadInItsThirdStepChangesNothing()

@@ -115,8 +115,6 @@ private slots:
         QCOMPARE(CheckPath(m_root + QStringLiteral("missing/test.vsp")), user_doc_path);
         QCOMPARE(currentFolder(), canonical(m_root + QStringLiteral("saved")));
     }
-
-    void dataFolderSubPath() { QCOMPARE(QByteArray(app_data_ext), QByteArray("QVN/Torvanel/V4/")); }
 };
 
 QTEST_APPLESS_MAIN(TestFolders)

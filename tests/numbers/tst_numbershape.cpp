@@ -61,6 +61,26 @@ private slots:
         text.replace(QLatin1Char('#'), separator).replace(QLatin1Char('~'), other);
         QCOMPARE(fitsNumberShape(text, shape), fits);
     }
+
+    // Digits of other scripts and forms read as digits elsewhere; not in a typed number.
+    void onlyAsciiDigitsAreDigits_data()
+    {
+        QTest::addColumn<QChar>("character");
+        QTest::addColumn<bool>("digit");
+        QTest::newRow("0") << QChar(u'0') << true;
+        QTest::newRow("9") << QChar(u'9') << true;
+        QTest::newRow("before 0") << QChar(u'/') << false;
+        QTest::newRow("after 9") << QChar(u':') << false;
+        QTest::newRow("superscript two") << QChar(u'\u00B2') << false;
+        QTest::newRow("Arabic-Indic one") << QChar(u'\u0661') << false;
+        QTest::newRow("fullwidth zero") << QChar(u'\uFF10') << false;
+    }
+    void onlyAsciiDigitsAreDigits()
+    {
+        QFETCH(QChar, character);
+        QFETCH(bool, digit);
+        QCOMPARE(isAsciiDigit(character), digit);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNumberShape)

@@ -245,6 +245,22 @@ private slots:
         for (const auto &row : inside)
             QTest::addRow("%s", row.line) << generalWith(QLatin1String(row.line) + '\n') << cP
                                           << QStringList{QLatin1String(row.expected)};
+        // Below the first item a list is left without a selection.
+        const struct
+        {
+            const char *line;
+            const char *expected;
+        } noSelection[] = {{"ResultsScreen=-1", "screen=-1"},
+                           {"ResultsScreen=-2147483648", "screen=-1"},
+                           {"XAxis=0", "axes=-1,0"},
+                           {"XAxis=-3", "axes=-1,0"},
+                           {"YAxis=0", "axes=0,-1"},
+                           {"MathModel=-1", "model=-1"},
+                           {"TestAveraging=-1", "averaging=-1"},
+                           {"TestAveraging=-9", "averaging=-1"}};
+        for (const auto &row : noSelection)
+            QTest::addRow("%s", row.line) << generalWith(QLatin1String(row.line) + '\n') << cP
+                                          << QStringList{QLatin1String(row.expected)};
         const struct
         {
             const char *line;
@@ -384,10 +400,8 @@ private slots:
         {
             const char *key;
             const char *value;
-        } general[] = {{"ResultsScreen", "4"}, {"ResultsScreen", "-1"}, {"XAxis", "0"},
-                       {"XAxis", "8"},         {"YAxis", "0"},          {"YAxis", "8"},
-                       {"MathModel", "7"},     {"MathModel", "-1"},     {"TestAveraging", "2"},
-                       {"TestAveraging", "-1"}};
+        } general[] = {{"ResultsScreen", "4"},  {"XAxis", "8"},     {"YAxis", "8"},
+                       {"YAxis", "2147483647"}, {"MathModel", "7"}, {"TestAveraging", "2"}};
         for (const auto &row : general)
             QTest::addRow("%s %s", row.key, row.value)
                 << generalWith(QStringLiteral("%1=%2\n").arg(QLatin1String(row.key),

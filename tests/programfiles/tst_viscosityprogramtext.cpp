@@ -217,8 +217,8 @@ private slots:
         program.xAxis = 7;
         QTest::newRow("x axis past the list") << program << 0 << ErrorSaving + "\nKey \"XAxis\".";
         program = newViscosityProgram();
-        program.testAveraging = -1;
-        QTest::newRow("averaging without item")
+        program.testAveraging = -2;
+        QTest::newRow("averaging before the list")
             << program << 0 << ErrorSaving + "\nKey \"TestAveraging\".";
         program = newViscosityProgram();
         program.steps = QVector<ViscosityStepRow>(31, plainViscosityStep("1"));

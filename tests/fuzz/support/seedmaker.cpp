@@ -300,6 +300,11 @@ Seeds viscosityProgramSeeds()
     seeds[QStringLiteral("decimal-comma")] = viscosityProgramSeed(comma, 0, 0, 0, 0, 0, ',');
     seeds[QStringLiteral("centistokes-shear-rate")] =
         viscosityProgramSeed(shearRate, 4, 1, 0, 0, 1, '.');
+    ViscosityProgram noSelection = program;
+    noSelection.resultsScreen = noSelection.xAxis = noSelection.yAxis = -1;
+    noSelection.mathModel = noSelection.testAveraging = -1;
+    seeds[QStringLiteral("lists-without-selection")] =
+        viscosityProgramSeed(noSelection, 0, 0, 0, 0, 0, '.');
 
     // Values at the edge of the range, in P and N/m²: the file holds speeds and
     // temperatures × 100, viscosities in cP and stresses in dyn/cm².

@@ -107,6 +107,12 @@ QVector<GoldenViscosityCase> goldenViscosityCases()
 
     cases.append({"no_steps.vsp", newViscosityProgram(), defaults});
 
+    // Every list but the spindle's without a selection: the axes as 0, the others as -1.
+    ViscosityProgram noSelection = withSteps({plainViscosityStep("10")});
+    noSelection.resultsScreen = noSelection.xAxis = noSelection.yAxis = -1;
+    noSelection.mathModel = noSelection.testAveraging = -1;
+    cases.append({"no_selection.vsp", noSelection, defaults});
+
     // Limits left in the cells under "None" are neither read nor written.
     ViscosityStepRow noQc = plainViscosityStep("10");
     noQc.qcLow = "abc";

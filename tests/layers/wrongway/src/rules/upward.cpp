@@ -1,0 +1,2 @@
+// A rule that climbs up into the window.
+#include "../app/mainwindow.h"
