@@ -10,18 +10,19 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The most specific folder first: a file of app/grid/ belongs to app/grid, not to app.
-set(layers app/platform app/grid app programfiles settings rules editor units numbers)
+set(layers app/platform app/grid app programfiles settings rules editor units numbers files)
 
 # What each layer may include besides itself: its arrows, followed all the way down.
+set(below_files "")
 set(below_numbers "")
 set(below_units numbers)
 set(below_editor numbers)
 set(below_rules units numbers)
-set(below_programfiles rules units numbers)
-set(below_settings editor numbers)
+set(below_programfiles rules units numbers files)
+set(below_settings editor numbers files)
 set(below_app/platform editor numbers)
 set(below_app/grid app/platform editor numbers)
-set(below_app app/grid app/platform programfiles settings rules editor units numbers)
+set(below_app app/grid app/platform programfiles settings rules editor units numbers files)
 
 # The layer of a path below src/, or "" when it lies in none.
 function(layer_of path out)
