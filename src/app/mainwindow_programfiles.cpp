@@ -143,10 +143,20 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
 
     const FramingResult framed = frameProgramText(text.programText());
     QString failure = framed.error();
-    if (framed.isFramed() && writeProgramFile(choice->path, framed.fileBytes(), &failure))
+    const ProgramFileWrite written =
+        framed.isFramed() ? writeProgramFile(choice->path, framed.fileBytes(), &failure)
+                          : ProgramFileWrite::Failed;
+    switch (written) {
+    case ProgramFileWrite::Written:
         SaveFolder = CheckPath(choice->path);
-    else
+        break;
+    case ProgramFileWrite::NotARegularFile:
+        m_dialogs.showMessage(failure);
+        break;
+    case ProgramFileWrite::Failed:
         m_dialogs.showInformation(errorSavingTestMessage() + QLatin1Char('\n') + failure);
+        break;
+    }
 }
 
 void Tmain_form::LoadProgram_BtnClick(QObject *Sender)

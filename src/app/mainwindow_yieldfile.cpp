@@ -48,7 +48,13 @@ void Tmain_form::SaveYldProgram_bttnClick(QObject *Sender)
     if (!choice)
         return;
     QString failure;
-    if (!writeProgramFile(choice->path, framed.fileBytes(), &failure)) {
+    switch (writeProgramFile(choice->path, framed.fileBytes(), &failure)) {
+    case ProgramFileWrite::Written:
+        break;
+    case ProgramFileWrite::NotARegularFile:
+        m_dialogs.showMessage(failure);
+        return;
+    case ProgramFileWrite::Failed:
         m_dialogs.showError(failure);
         return;
     }

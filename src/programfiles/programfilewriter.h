@@ -3,9 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes the bytes as the whole file. They go to a temporary file beside it, straight
-// to the system with no buffer in between, so a write that stops short (a full disk, a
-// file-size limit) is seen at once; only when every byte was taken does the temporary
-// file take the file's place. On failure returns false with the system's reason in
-// errorText: a file being replaced keeps its old bytes, and no temporary file is left.
-bool writeProgramFile(const QString &fileName, const QByteArray &fileBytes, QString *errorText);
+enum class ProgramFileWrite
+{
+    Written,
+    NotARegularFile, // nothing was written; message names the file
+    Failed           // message holds the system's reason
+};
+
+// Writes the bytes as the whole file, checked (see writeWholeFile): a write that stops
+// short (a full disk, a file-size limit) fails, the file being replaced keeps its old
+// bytes and what it is (its links, owner and permissions), and no temporary file is
+// left. A FIFO, device, socket or folder in the file's place is refused untouched, so
+// that answering the dialog's replace question for it has no effect.
+ProgramFileWrite writeProgramFile(const QString &fileName, const QByteArray &fileBytes,
+                                  QString *message);

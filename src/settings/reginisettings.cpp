@@ -4,14 +4,18 @@
 #include "numbers/numberconversion.h"
 #include "settings/storefile.h"
 
+#include "files/regularfile.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -21,39 +25,14 @@ bool isKnownKind(int kind)
     return kind == rvBoolean || kind == rvInteger || kind == rvText || kind == rvReal;
 }
 
-// A QSettings object per operation: its status() keeps the first error for the
-// object's life, so a fresh one gives every write and read a verdict of its own. None
-// when the store's files could block the opening or the writing.
-std::unique_ptr<QSettings> openStore()
+QString storeFileName()
 {
     const QStringList parts = RegINIFilename.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    const QString &organisation = parts.at(parts.size() - 2);
-    const QString &application = parts.last();
-#ifdef Q_OS_WIN
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                organisation, application);
-    settings->setFallbacksEnabled(false);
-    return settings;
-#else
-    // Opened by its file name, the store reads no fall-back files, which nothing checks.
-    const QString file = settingsStoreFile(organisation, application);
-    if (!storeFilesCanBeOpened(file))
-        return nullptr;
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
-#endif
+    return settingsStoreFile(parts.at(parts.size() - 2), parts.last());
 }
 
-// A write counts once the disk holds it: a store file cut short by a full disk or a
-// file-size limit is no error to QSettings.
-bool reachedTheDisk(const QSettings &settings)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(settings)
-    return true;
-#else
-    return storeFileHoldsKeys(settings.fileName(), int(settings.allKeys().size()));
-#endif
-}
+// Another editor closing at the same time holds the store's lock for milliseconds.
+constexpr int lockWaitMs = 1500;
 
 bool isIntegral(const QVariant &value)
 {
@@ -157,6 +136,36 @@ bool usable(const QSettings &settings)
     return settings.status() != QSettings::AccessError;
 }
 
+// The store's text with one value set, laid down by QSettings in a private copy, so that
+// the store itself is only ever written whole, by the checked writer. None when the
+// copy could not be made or was cut short.
+std::optional<QByteArray> storeTextWith(const QByteArray &text, const QString &key,
+                                        const QVariant &value)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return std::nullopt;
+    const QString copy = folder.filePath(QStringLiteral("store.conf"));
+    if (!writeWholeFile(copy, text, Links::Refuse).written())
+        return std::nullopt;
+    int keyCount = 0;
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        if (!usable(settings))
+            return std::nullopt;
+        settings.setValue(key, value);
+        settings.sync();
+        if (!usable(settings))
+            return std::nullopt;
+        keyCount = int(settings.allKeys().size());
+    }
+    FileBytes written = readRegularFile(copy, MaxStoreFileSize + 1, Links::Refuse);
+    if (written.outcome != FileBytes::Outcome::Read || written.bytes.size() > MaxStoreFileSize ||
+        !storeTextHoldsKeys(written.bytes, keyCount))
+        return std::nullopt;
+    return std::move(written.bytes);
+}
+
 QString settingKey(const QString &section, const QString &ident)
 {
     return section + QLatin1Char('/') + ident;
@@ -174,11 +183,22 @@ RegIniSettings::RegIniSettings(SettingsErrorBox errorBox) : m_errorBox(std::move
 void RegIniSettings::CreateNewRegIniFile()
 {
     // A store that exists is taken when it can be read, whether or not it can be
-    // written: only the writing then fails. A missing one must be made: isWritable()
-    // makes its folder (or registry key) and proves it can be written.
-    const auto settings = openStore();
-    m_opened = settings && usable(*settings) &&
-               (QFileInfo::exists(settings->fileName()) || settings->isWritable());
+    // written: only the writing then fails. A missing one must be made: its folder is
+    // made and must take files.
+    const QString file = storeFileName();
+    switch (readStoreFile(file).state) {
+    case StoreBytes::State::Read:
+        m_opened = true;
+        break;
+    case StoreBytes::State::Absent: {
+        const QString folder = QFileInfo(file).absolutePath();
+        m_opened = QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+        break;
+    }
+    case StoreBytes::State::Unusable:
+        m_opened = false;
+        break;
+    }
 }
 
 void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const QString &rvid,
@@ -188,12 +208,26 @@ void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const
         return;
     bool written = false;
     const std::optional<QVariant> value = toKind(rvtype, rvvalue);
-    if (m_opened && value) {
-        const auto settings = openStore();
-        if (settings && usable(*settings)) {
-            settings->setValue(settingKey(rvsection, rvid), storedForm(rvtype, *value));
-            settings->sync();
-            written = usable(*settings) && reachedTheDisk(*settings);
+    if (m_opened && m_lockCanBeTaken && value) {
+        const QString file = storeFileName();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        const QString lockFile = file + QStringLiteral(".lock");
+        QLockFile lock(lockFile);
+        bool locked = false;
+        if (fileKind(lockFile, Links::Refuse) != FileKind::Other) {
+            locked = lock.tryLock(lockWaitMs);
+            // Held longer than a close takes: no later write waits for it again.
+            if (!locked && lock.error() == QLockFile::LockFailedError)
+                m_lockCanBeTaken = false;
+        }
+        // A folder this user cannot write takes no lock; the store is rewritten in place.
+        if (locked || lock.error() == QLockFile::PermissionError) {
+            const StoreBytes store = readStoreFile(file);
+            if (store.state != StoreBytes::State::Unusable) {
+                const std::optional<QByteArray> text = storeTextWith(
+                    store.bytes, settingKey(rvsection, rvid), storedForm(rvtype, *value));
+                written = text && writeStoreFile(file, *text);
+            }
         }
     }
     if (!written)
@@ -206,13 +240,17 @@ QVariant RegIniSettings::ReadIniSettings(int rvtype, const QString &rvsection, c
     if (!isKnownKind(rvtype))
         return QVariant();
     if (m_opened) {
-        const auto settings = openStore();
-        const QString key = settingKey(rvsection, rvid);
-        if (settings && usable(*settings)) {
-            const std::optional<QVariant> value =
-                toKind(rvtype, settings->contains(key) ? settings->value(key) : rvdefault);
-            if (value)
-                return *value;
+        const QString file = storeFileName();
+        if (readStoreFile(file).state != StoreBytes::State::Unusable) {
+            // Opened by its file name, the store reads no fall-back files.
+            const QSettings settings(file, QSettings::IniFormat);
+            const QString key = settingKey(rvsection, rvid);
+            if (usable(settings)) {
+                const std::optional<QVariant> value =
+                    toKind(rvtype, settings.contains(key) ? settings.value(key) : rvdefault);
+                if (value)
+                    return *value;
+            }
         }
     }
     m_errorBox(msg_cntreadini + settingName(rvsection, rvid));

@@ -7,8 +7,7 @@
 #include <functional>
 
 // Key of the per-user settings store. Organisation and application are its last two
-// parts; on Windows the store is this key of the current user, elsewhere an INI file
-// in the user's configuration folder.
+// parts, which name the store's INI file in the user's configuration folder.
 inline const QString RegINIFilename = QStringLiteral("\\Software\\Quorvel Engineering\\Corvisk");
 
 // Kinds of stored values.
@@ -36,18 +35,20 @@ inline const QString msg_cntreadini = QStringLiteral("Setting cannot be read fro
 // Shows an error message box (error icon, one OK button). The window supplies it.
 using SettingsErrorBox = std::function<void(const QString &message)>;
 
-// The per-user settings store. Every write goes through to the store at once and is
-// judged on its own, by what reached the disk; a failed write or read shows its error
-// box and the caller goes on.
+// The per-user settings store. Every write goes through to the store at once, whole or
+// not at all, and is judged on its own, by what reached the disk; a failed write or read
+// shows its error box and the caller goes on. A write waits for another writer's lock a
+// moment only; after one such wait in vain, every later write fails at once.
 class RegIniSettings
 {
 public:
     explicit RegIniSettings(SettingsErrorBox errorBox);
 
-    // Opens the store, creating it when missing. A store that exists is opened when it
-    // can be read, even when it cannot be written. One that cannot be read, a missing
-    // one that cannot be made, and one whose file or lock file is no regular file leave
-    // no settings object, silently: every later save and read then fails with its box.
+    // Opens the store, creating its folder when missing. A store that exists is opened
+    // when it can be read, even when it cannot be written. One that cannot be read, one
+    // larger than MaxStoreFileSize, a missing one that cannot be made, and one whose file
+    // or lock file is no regular file leave no settings object, silently: every later
+    // save and read then fails with its box.
     void CreateNewRegIniFile();
     bool hasSettingsObject() const { return m_opened; }
 
@@ -64,4 +65,5 @@ public:
 private:
     SettingsErrorBox m_errorBox;
     bool m_opened = false;
+    bool m_lockCanBeTaken = true;
 };

@@ -1,6 +1,6 @@
 #include "settings/standardfolderprovider.h"
 
-#include "settings/regularfile.h"
+#include "files/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +19,9 @@ bool comesFromUserDirs(QStandardPaths::StandardLocation location)
 
 bool userDirsCanBeRead()
 {
-    return isRegularFileOrAbsent(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/user-dirs.dirs"));
+    return fileKind(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/user-dirs.dirs"),
+                    Links::Follow) != FileKind::Other;
 }
 
 // Where a special folder lies on this system; empty when it has none, or when the

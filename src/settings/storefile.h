@@ -1,19 +1,39 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
-// The per-user settings store as a file: where it lies, whether it can be opened
-// without blocking, and whether a write reached it whole.
+// The per-user settings store as a file: where it lies, reading it without waiting, and
+// writing it whole. The store and its lock file count only as regular files: a FIFO, a
+// device or a symbolic link (dangling or not) in either place is a store that cannot be
+// used.
 
 // <configuration folder>/<organisation>/<application>.conf, the configuration folder
 // being $XDG_CONFIG_HOME or ~/.config.
 QString settingsStoreFile(const QString &organisation, const QString &application);
 
-// True when the store and the lock file its writing takes are regular files or
-// absent; anything else could block the reading or the writing for good.
-bool storeFilesCanBeOpened(const QString &storeFile);
+// The largest store read, as for program files; a larger one counts as damaged.
+inline constexpr qint64 MaxStoreFileSize = 1024 * 1024;
 
-// True when the store's file on the disk holds keyCount keys in full. A write the disk
-// did not take whole still leaves a file behind, cut short, and QSettings reports no
-// error; nor can a fresh QSettings tell, as it answers from Qt's copy of the file.
-bool storeFileHoldsKeys(const QString &storeFile, int keyCount);
+struct StoreBytes
+{
+    enum class State
+    {
+        Read,
+        Absent,
+        Unusable // no regular file, cannot be read, or larger than the bound
+    };
+    State state = State::Read;
+    QByteArray bytes;
+};
+
+StoreBytes readStoreFile(const QString &storeFile);
+
+// True when the store's text holds keyCount keys in full. A write the disk did not take
+// whole still leaves a file behind, cut short, and QSettings reports no error.
+bool storeTextHoldsKeys(const QByteArray &text, int keyCount);
+
+// Writes the text as the whole store, checked: a write the disk takes only in part
+// leaves the store as it was. True once the store read back holds the text.
+bool writeStoreFile(const QString &storeFile, const QByteArray &text);

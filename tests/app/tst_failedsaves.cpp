@@ -1,25 +1,32 @@
 #include "support/windowfixture.h"
 #include "support/yieldpagehelpers.h"
 
-#include "childprocess.h"
+#include "fifo.h"
 
 #include "app/platform/filesizelimit.h"
 #include "editor/editorstate.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
 using Kind = RecordingDialogs::Kind;
 
 const QByteArray goodFile = "[GENERAL]\nSpindle=70\nCRC=123\r\n";
+
+// Asks this program (see main) to save under a file-size limit instead of testing.
+const QString saveArgument = QStringLiteral("--save-under-the-limit");
 
 QString systemReason(int error)
 {
@@ -56,9 +63,7 @@ private slots:
         QFETCH(bool, yield);
         QFETCH(QByteArray, oldBytes);
         QFETCH(QString, box);
-        WindowFixture fixture;
-        if (yield)
-            showYieldPage(fixture);
+        const std::shared_ptr<UserSandbox> user = WindowFixture::viscosityPageUser();
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString name = yield ? QStringLiteral("test.ysp") : QStringLiteral("test.vsp");
@@ -68,25 +73,35 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             QCOMPARE(old.write(oldBytes), oldBytes.size());
         }
-        const QString folderBefore = SaveFolder;
-        fixture.dialogs.answerNextFileDialog(FileChoice{QDir::toNativeSeparators(path), 1});
+        const QString folderBefore = user->documentsFolder();
 
-        const std::optional<QStringList> seen = runInChild([&] {
-            failWritesPastTheFileSizeLimit();
-            limitFileSize(100);
-            fixture.control<QPushButton>(yield ? "SaveYldProgram_bttn" : "SaveViscProgram_btn")
-                ->click();
-            QStringList boxes;
-            for (const RecordingDialogs::Shown &shown : fixture.dialogs.shown)
-                boxes << (shown.kind == Kind::Error         ? QStringLiteral("error ")
-                          : shown.kind == Kind::Information ? QStringLiteral("information ")
-                                                            : QStringLiteral("other ")) +
-                             shown.text;
-            return boxes << QStringLiteral("SaveFolder ") + SaveFolder;
+        // The save runs in a fresh copy of this program (see main), started under the
+        // limit in the same user; a forked copy of a process with a window could inherit
+        // a lock a Qt thread held at the fork.
+        QProcess program;
+        program.setChildProcessModifier([] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 100;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
         });
+        program.start(QCoreApplication::applicationFilePath(),
+                      {saveArgument, yield ? QStringLiteral("yield") : QStringLiteral("viscosity"),
+                       path, folderBefore});
+        const bool finished = program.waitForFinished(10000);
+        if (!finished) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(finished, "the save did not end");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QStringList seen = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
-        QVERIFY(seen);
-        QCOMPARE(*seen, (QStringList{box, QStringLiteral("SaveFolder ") + folderBefore}));
+        QCOMPARE(seen, box.split(QLatin1Char('\n'))
+                           << QStringLiteral("SaveFolder ") + folderBefore);
         QStringList left;
         if (!oldBytes.isEmpty()) {
             left << name;
@@ -98,7 +113,96 @@ private slots:
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             left);
     }
+
+    // A FIFO, device or folder chosen as the target (the dialog asked whether to replace
+    // it) is refused as the loader refuses it, and left as it is.
+    void aSpecialFileIsNotReplaced_data()
+    {
+        QTest::addColumn<bool>("yield");
+        QTest::addColumn<QString>("kind");
+        for (const bool yield : {false, true}) {
+            const char *page = yield ? "yield" : "viscosity";
+            QTest::addRow("%s over a FIFO", page) << yield << "fifo";
+            QTest::addRow("%s over a link to a FIFO", page) << yield << "link";
+            QTest::addRow("%s over a folder", page) << yield << "folder";
+        }
+    }
+    void aSpecialFileIsNotReplaced()
+    {
+        QFETCH(bool, yield);
+        QFETCH(QString, kind);
+        WindowFixture fixture;
+        if (yield)
+            showYieldPage(fixture);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString target = folder.filePath(kind + (yield ? ".ysp" : ".vsp"));
+        const QString fifo =
+            kind == QLatin1String("link") ? folder.filePath(QStringLiteral("fifo")) : target;
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(folder.path()).mkdir(QFileInfo(target).fileName()));
+        else
+            QVERIFY(makeFifo(fifo));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(fifo, target));
+        const QString folderBefore = SaveFolder;
+        fixture.dialogs.answerNextFileDialog(FileChoice{QDir::toNativeSeparators(target), 1});
+
+        fixture.control<QPushButton>(yield ? "SaveYldProgram_bttn" : "SaveViscProgram_btn")
+            ->click();
+
+        QCOMPARE(fixture.dialogs.shown,
+                 (QList<RecordingDialogs::Shown>{
+                     {Kind::Message, QStringLiteral("\"%1\" is not a regular file and cannot be "
+                                                    "saved as a program file.")
+                                         .arg(target)}}));
+        QCOMPARE(SaveFolder, folderBefore);
+        QFileInfo left(kind == QLatin1String("folder") ? target : fifo);
+        QVERIFY(kind == QLatin1String("folder") ? left.isDir() : !left.isFile() && left.exists());
+        QVERIFY(kind != QLatin1String("link") || QFileInfo(target).isSymLink());
+    }
 };
 
-QTEST_MAIN(TestFailedSaves)
+namespace {
+
+// The copy's save, in the user the environment names: the boxes it showed, one line
+// each, and the save folder afterwards.
+int saveUnderTheLimit(const QStringList &arguments)
+{
+    const bool yield = arguments.at(0) == QLatin1String("yield");
+    failWritesPastTheFileSizeLimit();
+    initialiseProgramUnits();
+    WindowFixture fixture(QLatin1Char('.'), nullptr);
+    if (yield)
+        showYieldPage(fixture);
+    SaveFolder = arguments.at(2);
+    fixture.dialogs.clear();
+    fixture.dialogs.answerNextFileDialog(FileChoice{QDir::toNativeSeparators(arguments.at(1)), 1});
+    fixture.control<QPushButton>(yield ? "SaveYldProgram_bttn" : "SaveViscProgram_btn")->click();
+    QStringList seen;
+    for (const RecordingDialogs::Shown &shown : fixture.dialogs.shown)
+        seen << (shown.kind == Kind::Error         ? QStringLiteral("error ")
+                 : shown.kind == Kind::Information ? QStringLiteral("information ")
+                                                   : QStringLiteral("other ")) +
+                    shown.text;
+    seen << QStringLiteral("SaveFolder ") + SaveFolder;
+    QTextStream(stdout) << seen.join(QLatin1Char('\n')) << Qt::endl;
+    fixture.dialogs.clear();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    const QStringList arguments = application.arguments();
+    const qsizetype save = arguments.indexOf(saveArgument);
+    if (save >= 0 && arguments.size() == save + 4)
+        return saveUnderTheLimit(arguments.mid(save + 1));
+    TestFailedSaves test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_failedsaves.moc"

@@ -31,7 +31,8 @@ private slots:
         }
         const QByteArray bytes("[GENERAL]\nSteps=0\nCRC=1\r\n");
         QString error;
-        QVERIFY2(writeProgramFile(fileName, bytes, &error), qPrintable(error));
+        QVERIFY2(writeProgramFile(fileName, bytes, &error) == ProgramFileWrite::Written,
+                 qPrintable(error));
         QFile written(fileName);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), bytes);
@@ -66,7 +67,8 @@ private slots:
             ignoreFileSizeSignal();
             limitFileSize(1000);
             QString error;
-            const bool written = writeProgramFile(fileName, bytes, &error);
+            const bool written =
+                writeProgramFile(fileName, bytes, &error) == ProgramFileWrite::Written;
             return QStringList{written ? QStringLiteral("written") : error};
         });
 
@@ -91,7 +93,8 @@ private slots:
         QVERIFY(dir.isValid());
         const QString fileName = dir.filePath(QStringLiteral("gone/test.vsp"));
         QString error;
-        QVERIFY(!writeProgramFile(fileName, QByteArray("CRC=1\r\n"), &error));
+        QCOMPARE(writeProgramFile(fileName, QByteArray("CRC=1\r\n"), &error),
+                 ProgramFileWrite::Failed);
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFileInfo::exists(fileName));
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

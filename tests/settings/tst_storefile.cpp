@@ -36,24 +36,17 @@ private slots:
         QFile file(store);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
-        file.close();
-        QVERIFY(storeFileHoldsKeys(store, keyCount));
+        QVERIFY(storeTextHoldsKeys(written, keyCount));
 
-        for (qsizetype size = 0; size < written.size(); ++size) {
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(written.left(size));
-            file.close();
-            QVERIFY2(!storeFileHoldsKeys(store, keyCount), qPrintable(QString::number(size)));
-        }
+        for (qsizetype size = 0; size < written.size(); ++size)
+            QVERIFY2(!storeTextHoldsKeys(written.left(size), keyCount),
+                     qPrintable(QString::number(size)));
     }
 
-    void aMissingStoreHoldsNoKeys()
+    void anEmptyStoreHoldsNoKeys()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString store = dir.filePath(QStringLiteral("Corvisk.conf"));
-        QVERIFY(storeFileHoldsKeys(store, 0));
-        QVERIFY(!storeFileHoldsKeys(store, 1));
+        QVERIFY(storeTextHoldsKeys(QByteArray(), 0));
+        QVERIFY(!storeTextHoldsKeys(QByteArray(), 1));
     }
 };
 

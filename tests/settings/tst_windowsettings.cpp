@@ -5,10 +5,14 @@
 #include "settingssandbox.h"
 #include "support/recordingsettingstarget.h"
 
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Saving and applying the window's nine settings, in order, with their defaults and
 // boxes, against a recording stand-in for the window.
@@ -273,28 +277,149 @@ private slots:
                  QStringLiteral("1"));
     }
 
-    // A store the disk takes only in part at close (a full disk; here a file-size limit
-    // the store outgrows): QSettings reports no error and leaves the file cut short, so
-    // each write is checked on the disk and shows its box.
-    void aStoreTheDiskCutsShortShowsTheSaveBoxes()
+    // A store the disk takes only in part at close (a full disk; here a file-size limit):
+    // no write leaves it cut short. Each value the disk cannot take shows its box and
+    // leaves the store as it was; the values it can take are written.
+    void aStoreTheDiskCutsShortKeepsItsBytes_data()
     {
+        QTest::addColumn<int>("storeSize");
+        QTest::addColumn<int>("boxes"); // the first boxes of the nine
+        QTest::newRow("the store beyond the limit") << 1400 << 9;
+        QTest::newRow("one value beyond it") << 610 << 1;
+    }
+    void aStoreTheDiskCutsShortKeepsItsBytes()
+    {
+        QFETCH(int, storeSize);
+        QFETCH(int, boxes);
         QByteArray store = storedRun();
         store.replace("SaveDir=/data/out",
-                      "SaveDir=/data/out" + QByteArray(610 - store.size(), 'o'));
-        QCOMPARE(store.size(), 610);
+                      "SaveDir=/data/out" + QByteArray(storeSize - store.size(), 'o'));
+        QCOMPARE(store.size(), storeSize);
         m_sandbox->writeStoreFile(store);
         openStore();
-        SaveFolder = QStringLiteral("/data/") + QString(800, QLatin1Char('x'));
+        LoadSettingsFromReg(*m_store, *m_target);
+        m_target->log.clear();
+        const QString storedSaveFolder = SaveFolder;
+        SaveFolder = QStringLiteral("/data/") + QString(1000, QLatin1Char('x'));
+        LoadFolder = QStringLiteral("/data/new");
 
         const std::optional<QStringList> log = runInChild([this] {
             ignoreFileSizeSignal();
-            limitFileSize(700);
+            limitFileSize(1000);
             SaveSettingsToReg(*m_store, *m_target);
             return m_target->log;
         });
 
         QVERIFY(log);
-        QCOMPARE(*log, saveBoxes());
+        QCOMPARE(*log, saveBoxes().mid(0, boxes));
+        QFile file(m_sandbox->storeFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (boxes == 9) {
+            QCOMPARE(file.readAll(), store);
+        } else {
+            const QMap<QString, QString> values = m_sandbox->storedValues();
+            QCOMPARE(values.size(), 9);
+            QCOMPARE(values.value(QStringLiteral("UserDirectories/SaveDir")), storedSaveFolder);
+            QCOMPARE(values.value(QStringLiteral("UserDirectories/Loaddir")),
+                     QStringLiteral("/data/new"));
+        }
+    }
+
+    // Whatever the store and its lock file are, the close ends at once: a link in
+    // either place is no regular file, a store beyond the bound is a damaged one, and
+    // another's lock is waited for a moment, once.
+    void closingNeverWaitsOnTheStore_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("dangling link as lock") << "dangling lock" << false;
+        QTest::newRow("link as lock") << "linked lock" << false;
+        QTest::newRow("link as store") << "linked store" << false;
+        QTest::newRow("lock held by a running editor") << "busy lock" << true;
+        QTest::newRow("50 MB store") << "large store" << false;
+    }
+    void closingNeverWaitsOnTheStore()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, readable);
+        m_sandbox->writeStoreFile(storedRun());
+        const QString store = m_sandbox->storeFile();
+        const QString lock = store + QStringLiteral(".lock");
+        const QString elsewhere = m_sandbox->configFolder() + QStringLiteral("/elsewhere");
+        QVERIFY(QFile::copy(store, elsewhere));
+        QLockFile held(lock);
+        if (fault == QLatin1String("dangling lock")) {
+            QVERIFY(QFile::link(m_sandbox->configFolder() + QStringLiteral("/gone"), lock));
+        } else if (fault == QLatin1String("linked lock")) {
+            QVERIFY(QFile::link(elsewhere, lock));
+        } else if (fault == QLatin1String("linked store")) {
+            QVERIFY(QFile::remove(store));
+            QVERIFY(QFile::link(elsewhere, store));
+        } else if (fault == QLatin1String("busy lock")) {
+            // Held by this process, of the same name as the writer, and alive.
+            QVERIFY(held.tryLock(0));
+        } else {
+            QFile file(store);
+            QVERIFY(file.open(QIODevice::Append));
+            const QByteArray comments = QByteArray(1023, ';') + '\n';
+            for (int kib = 0; kib < 50 * 1024; ++kib)
+                QCOMPARE(file.write(comments), comments.size());
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<QStringList> log = runInChild(
+            [this] {
+                openStore();
+                LoadSettingsFromReg(*m_store, *m_target);
+                SaveSettingsToReg(*m_store, *m_target);
+                return m_target->log;
+            },
+            6000);
+
+        QVERIFY2(log, "the close waited on the store");
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(*log, (readable ? storedRunLog() : failedReadLog()) + saveBoxes());
+    }
+
+    // A store its user may write in a folder the user may not (a shared folder): the
+    // store is rewritten in place, which the folder allows, and stays the same file.
+    void aStoreInAFolderTheUserCannotWriteIsWritten()
+    {
+        if (::geteuid() != 0)
+            QSKIP("giving the store to another user needs the superuser");
+        m_sandbox->writeStoreFile(storedRun());
+        constexpr uid_t nobody = 65534;
+        QVERIFY(::chown(QFile::encodeName(m_sandbox->storeFile()).constData(), nobody, nobody) ==
+                0);
+        for (const QString &folder : {m_sandbox->configFolder(), m_sandbox->storeFolder()})
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        const auto inodeOf = [](const QString &path) {
+            struct stat status
+            {
+            };
+            ::stat(QFile::encodeName(path).constData(), &status);
+            return status.st_ino;
+        };
+        const ino_t inode = inodeOf(m_sandbox->storeFile());
+
+        const std::optional<QStringList> log = runInChild([this] {
+            if (!runWithoutSuperuserRights())
+                return QStringList{QStringLiteral("no other user")};
+            openStore();
+            LoadSettingsFromReg(*m_store, *m_target);
+            SaveFolder = QStringLiteral("/data/new");
+            SaveSettingsToReg(*m_store, *m_target);
+            return m_target->log;
+        });
+
+        QVERIFY(log);
+        QCOMPARE(*log, storedRunLog());
+        QCOMPARE(m_sandbox->storedValues().value(QStringLiteral("UserDirectories/SaveDir")),
+                 QStringLiteral("/data/new"));
+        QCOMPARE(m_sandbox->storedValues().size(), 9);
+        QCOMPARE(inodeOf(m_sandbox->storeFile()), inode);
+        QCOMPARE(QFileInfo(m_sandbox->storeFile()).ownerId(), nobody);
     }
 
     // A store its user may read but not write, as for an operator without the right to
