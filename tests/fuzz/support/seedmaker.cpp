@@ -381,6 +381,19 @@ Seeds yieldProgramSeeds()
     return seeds;
 }
 
+Seeds storeTextSeeds()
+{
+    const QByteArray store = "[General]\nInstrument=1\nPage=0\n\n[Units]\nSpeed=1\n";
+    Seeds seeds;
+    seeds[QStringLiteral("whole")] = FuzzSeed().byte(3).bytes(store).data();
+    seeds[QStringLiteral("cut-in-a-line")] = FuzzSeed().byte(3).bytes(store.left(40)).data();
+    seeds[QStringLiteral("cut-at-a-line")] = FuzzSeed().byte(3).bytes(store.left(32)).data();
+    seeds[QStringLiteral("empty")] = FuzzSeed().byte(0).data();
+    seeds[QStringLiteral("value-with-equals")] =
+        FuzzSeed().byte(1).bytes("[General]\nSaveDir=/a=b/c\n").data();
+    return seeds;
+}
+
 QMap<QString, Seeds> seedsByTarget()
 {
     return {
@@ -391,6 +404,7 @@ QMap<QString, Seeds> seedsByTarget()
         {QStringLiteral("fuzz_bittext"), bitTextSeeds()},
         {QStringLiteral("fuzz_durationtext"), durationTextSeeds()},
         {QStringLiteral("fuzz_pathtokens"), pathTokenSeeds()},
+        {QStringLiteral("fuzz_storetext"), storeTextSeeds()},
         {QStringLiteral("fuzz_viscosityprogram"), viscosityProgramSeeds()},
         {QStringLiteral("fuzz_yieldprogram"), yieldProgramSeeds()},
     };
