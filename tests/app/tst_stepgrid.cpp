@@ -250,6 +250,9 @@ private slots:
         QCOMPARE(grid()->cellEditor(StepCol::CollectPointAtEnd, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->cellEditor(StepCol::CalcAvrg, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->selectionTopRow(), 1);
+        // QC type "None" locks the limits, as in every row added later.
+        QCOMPARE(cells({StepCol::QCLow, StepCol::QCHigh}, 1),
+                 (QStringList{"locked 0", "locked 0"}));
     }
 
     void dataCollectionLocksTheTimingCells_data()
