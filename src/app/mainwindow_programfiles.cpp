@@ -34,6 +34,18 @@ constexpr int longestFileName = 29;
 constexpr int viscosityFilter = 1;
 constexpr int yieldFilter = 2;
 
+// A name ending in a program file's extension names its reader, whatever filter was
+// left selected; the filter decides only for other names.
+bool isYieldProgramChoice(const FileChoice &choice)
+{
+    const QString name = QFileInfo(choice.path).fileName();
+    if (name.endsWith(QLatin1String(".ysp"), Qt::CaseInsensitive))
+        return true;
+    if (name.endsWith(QLatin1String(".vsp"), Qt::CaseInsensitive))
+        return false;
+    return choice.filterIndex == yieldFilter;
+}
+
 } // namespace
 
 ViscosityDisplayUnits Tmain_form::viscosityDisplayUnits() const
@@ -184,8 +196,7 @@ void Tmain_form::LoadProgram_BtnClick(QObject *Sender)
         m_dialogs.showMessage(verified.refusalMessage());
         return;
     }
-    // The reader follows the filter the operator left selected, whatever the file holds.
-    if (choice->filterIndex == yieldFilter)
+    if (isYieldProgramChoice(*choice))
         LoadYieldTest(verified.programText());
     else
         LoadViscosityTest(verified.programText());
