@@ -662,7 +662,7 @@ private slots:
                    .arg(StepCol::QCType)
                    .arg(StepCol::QCLow)
                    .arg(StepCol::QCHigh)
-            << 2 << "Error Saving Test!"
+            << 2 << "Error Saving Test!\nStep 3, key \"QCHigh\": \"x\" is not a valid number."
             << "Speed";
     }
     void theGridEndsOnThePanelsRow()
@@ -703,8 +703,55 @@ private slots:
         save(path("past.vsp"));
         QCOMPARE(dialogs().texts(Kind::Information),
                  (QStringList{QStringLiteral("Speed limit is between 0 and 250 RPM."),
-                              QStringLiteral("Error Saving Test!\nStep 2, key \"Speed\".")}));
+                              QStringLiteral("Error Saving Test!\nStep 2, key \"Speed\": The value "
+                                             "written would be beyond the largest real number.")}));
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(SaveFolder, saveFolder);
+    }
+
+    // A value the save cannot read stops it with its cause on a second line: the step,
+    // the key and why. No file is written and the save folder stays.
+    void aStoppedSaveNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("cells"); // written into row 2 by code, as a file leaves them
+        QTest::addColumn<QString>("message");
+        QTest::newRow("density emptied in the panel")
+            << "row 2;type Density"
+            << ""
+            << "Error Saving Test!\nStep 2, key \"Density\": \"\" is not a valid number.";
+        QTest::newRow("speed of 400 digits")
+            << "" << QStringLiteral("%1=%2").arg(StepCol::SPEED).arg(QString(400, u'9'))
+            << "Error Saving Test!\nStep 2, key \"Speed\": \"" + QString(40, u'9') +
+                   "...\" is not a valid number.";
+        QTest::newRow("QC low limit no number")
+            << ""
+            << QStringLiteral("%1=Torque;%2=-;%3=5")
+                   .arg(StepCol::QCType)
+                   .arg(StepCol::QCLow)
+                   .arg(StepCol::QCHigh)
+            << "Error Saving Test!\nStep 2, key \"QCLow\": \"-\" is not a valid number.";
+        QTest::newRow("interval time not whole, found by the writer")
+            << "" << QStringLiteral("%1=2.5").arg(StepCol::IntTime)
+            << "Error Saving Test!\nStep 2, key \"IntTime\": \"2.5\" is not a valid whole "
+               "number.";
+    }
+    void aStoppedSaveNamesItsCause()
+    {
+        QFETCH(QString, actions);
+        QFETCH(QString, cells);
+        QFETCH(QString, message);
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        op().act(actions);
+        op().setCells(2, cells);
+        dialogs().clear();
+        const QString saveFolder = SaveFolder;
+        save(path("stopped.vsp"));
+        const QStringList messages = dialogs().texts(Kind::Information);
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last(), message);
+        QVERIFY(!QFile::exists(path("stopped.vsp")));
         QCOMPARE(SaveFolder, saveFolder);
     }
 
