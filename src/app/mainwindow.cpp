@@ -217,9 +217,9 @@ void Tmain_form::FormShow(QObject *Sender)
     grid->setCellText(StepCol::EndTolerance, row, ui->EndTolerance->text());
     grid->setCellText(StepCol::MaxDrop, row, QStringLiteral("0"));
     grid->setCellText(StepCol::StablePeriod, row, QString::number(stabletime));
-    grid->setComboIndex(StepCol::QCType, row, ui->QCType->currentIndex());
     grid->setCellText(StepCol::QCLow, row, QStringLiteral("0"));
     grid->setCellText(StepCol::QCHigh, row, QStringLiteral("0"));
+    setQcTypeCell(row); // "None" locks the limits, as in every added row
     grid->setCellText(StepCol::CalcAvrg, row,
                       ui->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 

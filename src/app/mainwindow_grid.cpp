@@ -67,7 +67,6 @@ void Tmain_form::setUpStepGridColumns()
     columns[StepCol::STEP].fixed = true;
     columns[StepCol::EndOp].readOnly = true;
     ui->STEP_AdvColumnGrid->setColumns(columns);
-    ui->STEP_AdvColumnGrid->resizeColumnsToContents();
 }
 
 bool Tmain_form::isStepRow(int row) const

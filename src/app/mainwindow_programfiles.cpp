@@ -34,6 +34,26 @@ constexpr int longestFileName = 29;
 constexpr int viscosityFilter = 1;
 constexpr int yieldFilter = 2;
 
+// A check before the save met a value it cannot read: the save stops, naming the cause.
+struct CheckStop
+{
+    int step;
+    QString key;
+    QString reason;
+};
+
+// A name ending in a program file's extension names its reader, whatever filter was
+// left selected; the filter decides only for other names.
+bool isYieldProgramChoice(const FileChoice &choice)
+{
+    const QString name = QFileInfo(choice.path).fileName();
+    if (name.endsWith(QLatin1String(".ysp"), Qt::CaseInsensitive))
+        return true;
+    if (name.endsWith(QLatin1String(".vsp"), Qt::CaseInsensitive))
+        return false;
+    return choice.filterIndex == yieldFilter;
+}
+
 } // namespace
 
 ViscosityDisplayUnits Tmain_form::viscosityDisplayUnits() const
@@ -117,9 +137,9 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
     try {
         for (int step = 1; step <= checkedSteps; ++step)
             checkStepBeforeSave(program.steps.at(step - 1), step);
-    } catch (const ConversionError &) {
+    } catch (const CheckStop &stop) {
         selectOnlyStepShown();
-        m_dialogs.showInformation(errorSavingTestMessage());
+        m_dialogs.showInformation(errorSavingTestMessage(stop.step, stop.key, stop.reason));
         return;
     }
     selectOnlyStepShown();
@@ -194,8 +214,7 @@ void Tmain_form::LoadProgram_BtnClick(QObject *Sender)
         m_dialogs.showMessage(verified.refusalMessage());
         return;
     }
-    // The reader follows the filter the operator left selected, whatever the file holds.
-    if (choice->filterIndex == yieldFilter)
+    if (isYieldProgramChoice(*choice))
         LoadYieldTest(verified.programText());
     else
         LoadViscosityTest(verified.programText());
@@ -290,17 +309,34 @@ void Tmain_form::emptyStepGrid()
 }
 
 // The values of one step that the checks before a save test, as the writer reads them.
+// A value that is no number, or a conversion refused, stops the save at its key.
 void Tmain_form::checkStepBeforeSave(const ViscosityStepRow &step, int row)
 {
+    const auto atKey = [row](const char *key, const auto &check) {
+        try {
+            check();
+        } catch (const ConversionError &error) {
+            throw CheckStop{row, QLatin1String(key), error.message()};
+        }
+    };
     const auto number = [](const QString &text) { return double(textToReal(text)); };
-    presavevalidation(StepCol::SPEED, row, number(trimmedOfControls(step.speed)));
+    atKey("Speed",
+          [&] { presavevalidation(StepCol::SPEED, row, number(trimmedOfControls(step.speed))); });
     const QString temperature = trimmedOfControls(step.temperature);
     if (temperature != QStringLiteral("---"))
-        presavevalidation(StepCol::Temperature, row, number(temperature));
-    presavevalidation(StepCol::Density, row, number(trimmedOfControls(step.density)));
-    presavevalidation(StepCol::EndVal, row, number(step.endVal));
-    if (step.qcType != 5)
-        presavevalidation(StepCol::QCType, row, number(trimmedOfControls(step.qcLow)));
+        atKey("Temperature",
+              [&] { presavevalidation(StepCol::Temperature, row, number(temperature)); });
+    atKey("Density", [&] {
+        presavevalidation(StepCol::Density, row, number(trimmedOfControls(step.density)));
+    });
+    atKey("EndVal", [&] { presavevalidation(StepCol::EndVal, row, number(step.endVal)); });
+    if (step.qcType == 5)
+        return;
+    double low = 0;
+    atKey("QCLow", [&] { low = number(trimmedOfControls(step.qcLow)); });
+    // The check reads the high limit too, before it shows anything.
+    atKey("QCHigh", [&] { number(trimmedOfControls(step.qcHigh)); });
+    atKey("QCLow", [&] { presavevalidation(StepCol::QCType, row, low); });
 }
 
 void Tmain_form::presavevalidation(int column, int row, double value)

@@ -16,7 +16,6 @@
 #include "units/viscosityconversion.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -31,15 +30,16 @@ struct Stop
 QString location(int step, const QString &key)
 {
     if (step > 0)
-        return QStringLiteral("Step %1, key \"%2\".").arg(step).arg(key);
-    return QStringLiteral("Key \"%1\".").arg(key);
+        return QStringLiteral("Step %1, key \"%2\"").arg(step).arg(key);
+    return QStringLiteral("Key \"%1\"").arg(key);
 }
 
-[[noreturn]] void stopAt(int step, const QString &key)
+[[noreturn]] void stopAt(int step, const QString &key, const QString &reason)
 {
-    throw Stop{ViscosityTextStop::Error,
-               errorSavingTestMessage() + QLatin1Char('\n') + location(step, key), step};
+    throw Stop{ViscosityTextStop::Error, errorSavingTestMessage(step, key, reason), step};
 }
+
+const QString noItemReason = QStringLiteral("No item of its list is chosen.");
 
 bool isWithin(int position, int count)
 {
@@ -49,7 +49,7 @@ bool isWithin(int position, int count)
 void requirePosition(int position, int count, int step, const QString &key)
 {
     if (!isWithin(position, count))
-        stopAt(step, key);
+        stopAt(step, key, noItemReason);
 }
 
 // A list of the page may also be left without a selection (-1), which is written as such.
@@ -72,37 +72,8 @@ QString freeText(const QString &text, const QString &key)
     else if (const FramingResult framing = frameProgramText(line); !framing.isFramed())
         reason = framing.error();
     if (!reason.isEmpty())
-        throw Stop{ViscosityTextStop::Error,
-                   errorSavingTestMessage() + QLatin1Char('\n') + location(0, key) +
-                       QLatin1Char(' ') + reason,
-                   0};
+        stopAt(0, key, reason);
     return line;
-}
-
-// The number in a cell written with the page's decimal separator.
-std::optional<long double> cellNumber(const QString &text, QChar separator)
-{
-    const QChar readerSeparator = decimalSeparator();
-    QString readable = text;
-    if (separator != readerSeparator) {
-        if (text.contains(readerSeparator))
-            return std::nullopt;
-        readable.replace(separator, readerSeparator);
-    }
-    try {
-        return textToReal(readable);
-    } catch (const ConversionError &) {
-        return std::nullopt;
-    }
-}
-
-bool isWholeFromZero(const QString &text)
-{
-    try {
-        return textToInteger(text) >= 0;
-    } catch (const ConversionError &) {
-        return false;
-    }
 }
 
 // A value beyond the range that a reader reads (a hundredfold speed, say) would make a
@@ -110,7 +81,8 @@ bool isWholeFromZero(const QString &text)
 QString numberText(long double value)
 {
     if (!isWithinRealRange(value))
-        throw ConversionError(QStringLiteral("Floating point overflow"));
+        throw ConversionError(
+            QStringLiteral("The value written would be beyond the largest real number."));
     return generalNumberText(value, QLatin1Char('.'));
 }
 
@@ -184,24 +156,32 @@ private:
     {
         try {
             return compute();
-        } catch (const ConversionError &) {
-            stopAt(m_step, QLatin1String(key));
+        } catch (const ConversionError &error) {
+            stopAt(m_step, QLatin1String(key), error.message());
         }
     }
 
+    // The number in a cell written with the page's decimal separator.
     long double number(const QString &cell, const char *key) const
     {
-        const std::optional<long double> value = cellNumber(cell, m_units.decimalSeparator);
-        if (!value)
-            stopAt(m_step, QLatin1String(key));
-        return *value;
+        try {
+            return textToReal(cell, m_units.decimalSeparator);
+        } catch (const ConversionError &error) {
+            stopAt(m_step, QLatin1String(key), error.message());
+        }
     }
 
-    // A cell written as it stands must read back as a whole number.
+    // A cell written as it stands must read back as a whole number from 0 up.
     QString wholeCell(const QString &cell, const char *key) const
     {
-        if (!isWholeFromZero(cell))
-            stopAt(m_step, QLatin1String(key));
+        qint32 value = 0;
+        try {
+            value = textToInteger(cell);
+        } catch (const ConversionError &error) {
+            stopAt(m_step, QLatin1String(key), error.message());
+        }
+        if (value < 0)
+            stopAt(m_step, QLatin1String(key), QStringLiteral("\"%1\" is below 0.").arg(cell));
         return cell;
     }
 
@@ -216,7 +196,8 @@ private:
         long double rpm = number(trimmedOfControls(m_row.speed), "Speed");
         if (m_units.speedUnit == 1) {
             if (m_shearRatePerRpm == 0)
-                stopAt(m_step, QStringLiteral("Speed"));
+                stopAt(m_step, QStringLiteral("Speed"),
+                       QStringLiteral("The spindle has no shear rate to convert 1/S."));
             rpm /= m_shearRatePerRpm;
         }
         return numberText(readBack(rpm) * 100);
@@ -239,7 +220,7 @@ private:
         if (isKinematicViscosityUnit(m_units.viscosity) && !(density > 0))
             throw Stop{ViscosityTextStop::Error,
                        densityNeededMessage(m_units.viscosity) + QLatin1Char('\n') +
-                           location(m_step, QStringLiteral("Density")),
+                           location(m_step, QStringLiteral("Density")) + QLatin1Char('.'),
                        m_step};
         return density;
     }
@@ -325,7 +306,8 @@ QString generalText(const ViscosityProgram &program)
     requireSelection(program.mathModel, mathModelCount, QStringLiteral("MathModel"));
     requireSelection(program.testAveraging, testAveragingCount, QStringLiteral("TestAveraging"));
     if (program.steps.size() > maxSteps)
-        stopAt(0, QStringLiteral("Steps"));
+        stopAt(0, QStringLiteral("Steps"),
+               QStringLiteral("A program file holds at most %1 steps.").arg(maxSteps));
 
     const SpindleRec &spindle = SpindleData[program.spindle + 1];
     const QString instructions = freeText(program.instructions, QStringLiteral("Instructions"));
@@ -377,6 +359,15 @@ ViscosityTextResult ViscosityTextResult::stopped(ViscosityTextStop stop, QString
 QString errorSavingTestMessage()
 {
     return QStringLiteral("Error Saving Test!");
+}
+
+QString errorSavingTestMessage(int step, const QString &key, const QString &reason)
+{
+    QString why = reason.trimmed();
+    if (!why.endsWith(QLatin1Char('.')))
+        why += QLatin1Char('.'); // the platform's own messages end without one
+    return errorSavingTestMessage() + QLatin1Char('\n') + location(step, key) +
+           QStringLiteral(": ") + why;
 }
 
 ViscosityTextResult viscosityProgramText(const ViscosityProgram &program,

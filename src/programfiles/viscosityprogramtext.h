@@ -49,3 +49,6 @@ ViscosityTextResult viscosityProgramText(const ViscosityProgram &program,
 
 // "Error Saving Test!", the message of every stop but the density and QC limit ones.
 QString errorSavingTestMessage();
+// The same with its cause on a second line: the step (0 for the general section), the
+// key and why, as in: Step 2, key "Density": "" is not a valid number.
+QString errorSavingTestMessage(int step, const QString &key, const QString &reason);

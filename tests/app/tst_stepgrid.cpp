@@ -9,6 +9,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -18,6 +22,32 @@ namespace {
 const QColor buttonFace()
 {
     return QApplication::palette().color(QPalette::Button);
+}
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
+// Where a cell's text stands: the cell less the margins of the item view's focus frame.
+int textRoom(const QWidget *grid, int cellWidth)
+{
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return cellWidth - 2 * margin;
+}
+
+// Where the in-place drop-down of a cell that wide shows its item.
+int dropDownTextRoom(const QWidget *grid, const QSize &cell)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(grid);
+    option.rect = QRect(QPoint(0, 0), cell);
+    return grid->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, grid)
+        .width();
 }
 
 } // namespace
@@ -250,6 +280,120 @@ private slots:
         QCOMPARE(grid()->cellEditor(StepCol::CollectPointAtEnd, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->cellEditor(StepCol::CalcAvrg, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->selectionTopRow(), 1);
+        // QC type "None" locks the limits, as in every row added later.
+        QCOMPARE(cells({StepCol::QCLow, StepCol::QCHigh}, 1),
+                 (QStringList{"locked 0", "locked 0"}));
+    }
+
+    // Step numbers stay in view whatever the sideways scroll, and a click on them, as on
+    // any step number, selects nothing; a cell scrolled into view comes out from beneath.
+    void theStepNumbersStayInView()
+    {
+        window()->AddStep_BtnClick(nullptr);
+        window()->resize(1280, 741);
+        settle();
+        QCOMPARE(selected_Step, 2);
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        settle();
+
+        auto *fixed = m_fixture->control<QTableView>("fixedColumnView");
+        QVERIFY(fixed);
+        QVERIFY(fixed->isVisible());
+        QCOMPARE(fixed->geometry().left(), grid()->viewport()->x());
+        QCOMPARE(fixed->width(), grid()->columnWidth(StepCol::STEP));
+        QCOMPARE(fixed->viewport()->mapTo(grid(), QPoint()).y(), grid()->viewport()->y());
+        QCOMPARE(fixed->model(), grid()->model());
+        QVERIFY(!fixed->isColumnHidden(StepCol::STEP));
+        QCOMPARE(fixed->horizontalHeader()->sectionViewportPosition(StepCol::STEP), 0);
+        const QModelIndex stepOne = fixed->model()->index(0, StepCol::STEP);
+        QCOMPARE(stepOne.data().toString(), QStringLiteral("1"));
+        QVERIFY(fixed->viewport()->rect().contains(fixed->visualRect(stepOne)));
+
+        const QPoint onStepOne =
+            fixed->viewport()->mapTo(window(), fixed->visualRect(stepOne).center());
+        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, onStepOne);
+        QCOMPARE(selected_Step, 2);
+        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(sideways->value(), sideways->maximum());
+
+        const QModelIndex speed = grid()->model()->index(0, StepCol::SPEED);
+        grid()->scrollTo(speed);
+        QVERIFY(grid()->visualRect(speed).left() >= grid()->columnWidth(StepCol::STEP));
+        QCOMPARE(grid()->indexAt(grid()->visualRect(speed).center()), speed);
+    }
+
+    // Every column shows its header and its widest value in ordinary use whole: the
+    // longest item of a list, also in the cell's drop-down, and a number of six digits
+    // and two decimals. A wide window's spare width goes to the columns.
+    void columnsShowTheirValuesWhole_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("designed window") << QChar(u'.') << 1280;
+        QTest::newRow("designed window, comma") << QChar(u',') << 1280;
+        QTest::newRow("wide window") << QChar(u'.') << 2600;
+    }
+    void columnsShowTheirValuesWhole()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, windowWidth);
+        restart(separator);
+        window()->resize(windowWidth, 741);
+        settle();
+        const QFontMetrics metrics = grid()->fontMetrics();
+        const QString number = QStringLiteral("999999") + separator + QStringLiteral("99");
+        QStringList cut;
+        for (int column = 0; column < StepCol::count; ++column) {
+            const int width = grid()->columnWidth(column);
+            const GridColumn definition = grid()->column(column);
+            if (width < grid()->horizontalHeader()->sectionSizeHint(column))
+                cut << definition.header;
+            QStringList values = definition.items;
+            if (definition.editor != CellEditorKind::PickList &&
+                definition.editor != CellEditorKind::CheckBox &&
+                definition.editor != CellEditorKind::None)
+                values << number;
+            const QSize cell(width, grid()->rowHeight(0));
+            for (const QString &value : values) {
+                const int advance = metrics.horizontalAdvance(value);
+                if (advance > textRoom(grid(), width) ||
+                    (definition.editor == CellEditorKind::PickList &&
+                     advance > dropDownTextRoom(grid(), cell)))
+                    cut << definition.header + ": " + value;
+            }
+        }
+        QCOMPARE(cut, QStringList());
+        if (windowWidth > 2000) {
+            QCOMPARE(grid()->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(grid()->horizontalHeader()->length() >= grid()->viewport()->width());
+        } else {
+            QVERIFY(grid()->horizontalScrollBar()->maximum() > 0);
+        }
+    }
+
+    // A column the operator widened keeps its width when the window changes size; the
+    // others share out the grid's width again.
+    void aColumnTheOperatorSizedKeepsItsWidth()
+    {
+        window()->resize(2600, 741);
+        settle();
+        QHeaderView *header = grid()->horizontalHeader();
+        const int width = grid()->columnWidth(StepCol::Density);
+        const int others = grid()->columnWidth(StepCol::EndTolerance);
+        const QPoint edge(header->sectionViewportPosition(StepCol::Density) + width - 1,
+                          header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(header->viewport(), edge + QPoint(40, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+        QCOMPARE(grid()->columnWidth(StepCol::Density), width + 40);
+
+        window()->resize(2400, 741);
+        settle();
+        QCOMPARE(grid()->columnWidth(StepCol::Density), width + 40);
+        QVERIFY(grid()->columnWidth(StepCol::EndTolerance) < others);
+        QVERIFY(header->length() >= grid()->viewport()->width());
     }
 
     void dataCollectionLocksTheTimingCells_data()

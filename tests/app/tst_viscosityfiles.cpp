@@ -396,34 +396,77 @@ private slots:
         QCOMPARE(gridTexts(), before);
     }
 
-    // Every value a file holds comes in with at most 2,047 characters, under either
-    // filter; a longer one froze the window while it was laid out.
+    // Every value a file holds comes in with at most 2,047 characters, read by either
+    // reader; a longer one froze the window while it was laid out.
     void longTextsComeInCut_data()
     {
-        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("instruction");
         QTest::addColumn<QString>("resultsPath");
-        QTest::newRow("viscosity filter") << 1 << "Instruction"
+        QTest::newRow("viscosity reader") << "long.vsp"
+                                          << "Instruction"
                                           << "Path_Edit";
-        QTest::newRow("yield filter") << 2 << "Instruction1"
+        QTest::newRow("yield reader") << "long.ysp"
+                                      << "Instruction1"
                                       << "ResultsPath";
     }
     void longTextsComeInCut()
     {
-        QFETCH(int, filterIndex);
+        QFETCH(QString, file);
         QFETCH(QString, instruction);
         QFETCH(QString, resultsPath);
         const FramingResult framed =
             frameProgramText("[GENERAL]\nSteps=0\nInstructions=" + QString(20000, QChar('i')) +
                              "\nResultsPath=" + QString(3000, QChar('p')) + "\n");
         QVERIFY(framed.isFramed());
-        QVERIFY(writeFile(path("long.vsp"), framed.fileBytes()));
-        load(path("long.vsp"), filterIndex);
+        QVERIFY(writeFile(path(file), framed.fileBytes()));
+        load(path(file));
         QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
         QCOMPARE(m_fixture->control<Memo>(qPrintable(instruction))->text(),
                  QString(2047, QChar('i')));
         QCOMPARE(m_fixture->control<Edit>(qPrintable(resultsPath))->text(),
                  QString(2047, QChar('p')));
+    }
+
+    // A name ending in ".vsp" or ".ysp", in any case, is read by the reader of its kind
+    // whatever filter the operator left selected; the filter decides for other names.
+    void theNameChoosesTheReader_data()
+    {
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<bool>("yieldRead");
+        const QString viscosity = QStringLiteral("three_steps_bitfield_5.vsp");
+        const QString yield = QStringLiteral("yield_two_lines.ysp");
+        QTest::newRow("yield name, VSP filter") << yield << "yield1.ysp" << 1 << true;
+        QTest::newRow("yield name in capitals") << yield << "YIELD1.YSP" << 1 << true;
+        QTest::newRow("viscosity name, YSP filter") << viscosity << "three.vsp" << 2 << false;
+        QTest::newRow("viscosity name, mixed case") << viscosity << "three.VsP" << 2 << false;
+        QTest::newRow("other name, VSP filter") << viscosity << "three.txt" << 1 << false;
+        QTest::newRow("other name, YSP filter") << yield << "yield1.txt" << 2 << true;
+        QTest::newRow("no extension, YSP filter") << yield << "ysp" << 2 << true;
+    }
+    void theNameChoosesTheReader()
+    {
+        QFETCH(QString, golden);
+        QFETCH(QString, name);
+        QFETCH(int, filterIndex);
+        QFETCH(bool, yieldRead);
+        window()->AddStep_BtnClick(nullptr);
+        const QStringList before = gridTexts();
+        const QString instruction = m_fixture->control<Memo>("Instruction1")->text();
+        QVERIFY(writeFile(path(name), goldenFile(golden)));
+        load(path(name), filterIndex);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        if (yieldRead) {
+            QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(),
+                     QStringLiteral("Stir well  then wait"));
+            QCOMPARE(gridTexts(), before);
+        } else {
+            QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(), instruction);
+            QCOMPARE(grid()->rowCount(), 4);
+            QCOMPARE(TotalStep_Count, 3);
+        }
     }
 
     // The operator cannot make a free text longer than a file gives back, so what the
@@ -656,7 +699,7 @@ private slots:
                    .arg(StepCol::QCType)
                    .arg(StepCol::QCLow)
                    .arg(StepCol::QCHigh)
-            << 2 << "Error Saving Test!"
+            << 2 << "Error Saving Test!\nStep 3, key \"QCHigh\": \"x\" is not a valid number."
             << "Speed";
     }
     void theGridEndsOnThePanelsRow()
@@ -697,8 +740,55 @@ private slots:
         save(path("past.vsp"));
         QCOMPARE(dialogs().texts(Kind::Information),
                  (QStringList{QStringLiteral("Speed limit is between 0 and 250 RPM."),
-                              QStringLiteral("Error Saving Test!\nStep 2, key \"Speed\".")}));
+                              QStringLiteral("Error Saving Test!\nStep 2, key \"Speed\": The value "
+                                             "written would be beyond the largest real number.")}));
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(SaveFolder, saveFolder);
+    }
+
+    // A value the save cannot read stops it with its cause on a second line: the step,
+    // the key and why. No file is written and the save folder stays.
+    void aStoppedSaveNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("cells"); // written into row 2 by code, as a file leaves them
+        QTest::addColumn<QString>("message");
+        QTest::newRow("density emptied in the panel")
+            << "row 2;type Density"
+            << ""
+            << "Error Saving Test!\nStep 2, key \"Density\": \"\" is not a valid number.";
+        QTest::newRow("speed of 400 digits")
+            << "" << QStringLiteral("%1=%2").arg(StepCol::SPEED).arg(QString(400, u'9'))
+            << "Error Saving Test!\nStep 2, key \"Speed\": \"" + QString(40, u'9') +
+                   "...\" is not a valid number.";
+        QTest::newRow("QC low limit no number")
+            << ""
+            << QStringLiteral("%1=Torque;%2=-;%3=5")
+                   .arg(StepCol::QCType)
+                   .arg(StepCol::QCLow)
+                   .arg(StepCol::QCHigh)
+            << "Error Saving Test!\nStep 2, key \"QCLow\": \"-\" is not a valid number.";
+        QTest::newRow("interval time not whole, found by the writer")
+            << "" << QStringLiteral("%1=2.5").arg(StepCol::IntTime)
+            << "Error Saving Test!\nStep 2, key \"IntTime\": \"2.5\" is not a valid whole "
+               "number.";
+    }
+    void aStoppedSaveNamesItsCause()
+    {
+        QFETCH(QString, actions);
+        QFETCH(QString, cells);
+        QFETCH(QString, message);
+        QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
+        load(path("three.vsp"));
+        op().act(actions);
+        op().setCells(2, cells);
+        dialogs().clear();
+        const QString saveFolder = SaveFolder;
+        save(path("stopped.vsp"));
+        const QStringList messages = dialogs().texts(Kind::Information);
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last(), message);
+        QVERIFY(!QFile::exists(path("stopped.vsp")));
         QCOMPARE(SaveFolder, saveFolder);
     }
 

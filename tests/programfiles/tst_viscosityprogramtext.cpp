@@ -64,10 +64,10 @@ private slots:
                                                << "ResultsPath=D:/a b\n";
         QTest::newRow("CRC= in the instructions")
             << "see CRC=12"
-            << "" << ErrorSaving + "\nKey \"Instructions\". The text \"CRC=\"";
+            << "" << ErrorSaving + "\nKey \"Instructions\": The text \"CRC=\"";
         QTest::newRow("euro sign in the folder")
             << ""
-            << "D:/\u20AC" << ErrorSaving + "\nKey \"ResultsPath\". The character \"\u20AC\"";
+            << "D:/\u20AC" << ErrorSaving + "\nKey \"ResultsPath\": The character \"\u20AC\"";
     }
     void freeTexts()
     {
@@ -98,9 +98,14 @@ private slots:
         QTest::addColumn<QString>("message");
         const ViscosityDisplayUnits defaults = defaultViscosityUnits();
         const ViscosityStepRow plain = plainViscosityStep("10");
-        const auto errorAt = [](const char *key) {
-            return ErrorSaving + QStringLiteral("\nStep 2, key \"%1\".").arg(QLatin1String(key));
+        // The second line names the step, the key and why.
+        const auto errorAt = [](const char *key, const QString &reason) {
+            return ErrorSaving +
+                   QStringLiteral("\nStep 2, key \"%1\": %2").arg(QLatin1String(key), reason);
         };
+        const QString noItem = QStringLiteral("No item of its list is chosen.");
+        const QString pastTheRange =
+            QStringLiteral("The value written would be beyond the largest real number.");
         const auto add = [&](const char *name, ViscosityStepRow row, ViscosityDisplayUnits units,
                              ViscosityTextStop stop, QString message) {
             QTest::newRow(name) << row << units << stop << message;
@@ -109,47 +114,55 @@ private slots:
 
         ViscosityStepRow row = plain;
         row.speed = "ten";
-        add("speed no number", row, defaults, error, errorAt("Speed"));
+        add("speed no number", row, defaults, error,
+            errorAt("Speed", "\"ten\" is not a valid number."));
         row = plain;
         row.speed = "10,5";
-        add("speed with the other separator", row, defaults, error, errorAt("Speed"));
+        add("speed with the other separator", row, defaults, error,
+            errorAt("Speed", "\"10,5\" is not a valid number."));
         // The file keeps speeds and temperatures × 100: past the largest double, no
         // reader could load it.
         row = plain;
         row.speed = "1" + QString(308, u'0');
-        add("speed a hundredfold past the range", row, defaults, error, errorAt("Speed"));
+        add("speed a hundredfold past the range", row, defaults, error,
+            errorAt("Speed", pastTheRange));
         row = plain;
         row.temperature = "-1" + QString(307, u'0');
         add("temperature a hundredfold past the range", row, defaults, error,
-            errorAt("Temperature"));
+            errorAt("Temperature", pastTheRange));
         row = plain;
         row.dataCol = -1;
-        add("data collection without item", row, defaults, error, errorAt("DataCol"));
+        add("data collection without item", row, defaults, error, errorAt("DataCol", noItem));
         row = plain;
         row.intTime = "2.5";
-        add("interval time not whole", row, defaults, error, errorAt("IntTime"));
+        add("interval time not whole", row, defaults, error,
+            errorAt("IntTime", "\"2.5\" is not a valid whole number."));
         row = plain;
         row.avgTime = "-1";
-        add("averaging time negative", row, defaults, error, errorAt("AvgTime"));
+        add("averaging time negative", row, defaults, error,
+            errorAt("AvgTime", "\"-1\" is below 0."));
         row = plain;
         row.stablePeriod = "";
-        add("stable period empty", row, defaults, error, errorAt("StablePeriod"));
+        add("stable period empty", row, defaults, error,
+            errorAt("StablePeriod", "\"\" is not a valid whole number."));
         row = plain;
         row.endType = -1;
-        add("end condition without item", row, defaults, error, errorAt("EndType"));
+        add("end condition without item", row, defaults, error, errorAt("EndType", noItem));
         row = plain;
         row.endType = 3;
         row.endOp = -1;
-        add("torque without operation", row, defaults, error, errorAt("EndOp"));
+        add("torque without operation", row, defaults, error, errorAt("EndOp", noItem));
         row = plain;
         row.endTolerance = "x";
-        add("tolerance no number", row, defaults, error, errorAt("EndTolerance"));
+        add("tolerance no number", row, defaults, error,
+            errorAt("EndTolerance", "\"x\" is not a valid number."));
         row = plain;
         row.maxDrop = "";
-        add("drop from maximum empty", row, defaults, error, errorAt("DropFromMax"));
+        add("drop from maximum empty", row, defaults, error,
+            errorAt("DropFromMax", "\"\" is not a valid number."));
         row = plain;
         row.qcType = -1;
-        add("QC type without item", row, defaults, error, errorAt("QCType"));
+        add("QC type without item", row, defaults, error, errorAt("QCType", noItem));
         row = plain;
         row.qcType = 2;
         row.qcLow = "10";
@@ -160,7 +173,8 @@ private slots:
         add("QC high below low", row, defaults, ViscosityTextStop::QcHighNotAboveLow,
             "In step 2 high limit is less or equal to low limit.");
         row.qcHigh = "";
-        add("QC high empty", row, defaults, error, errorAt("QCHigh"));
+        add("QC high empty", row, defaults, error,
+            errorAt("QCHigh", "\"\" is not a valid number."));
 
         ViscosityDisplayUnits centistokes = defaults;
         centistokes.viscosity = kvu_cSt;
@@ -205,27 +219,33 @@ private slots:
         ViscosityProgram program = newViscosityProgram();
         program.steps = {plainViscosityStep("10")};
         program.spindle = 1; // no shear rate
-        QTest::newRow("1/S with SRC 0") << program << 1 << ErrorSaving + "\nStep 1, key \"Speed\".";
+        QTest::newRow("1/S with SRC 0")
+            << program << 1
+            << ErrorSaving +
+                   "\nStep 1, key \"Speed\": The spindle has no shear rate to convert 1/S.";
         QTest::newRow("the same spindle in RPM") << program << 0 << QString();
         program = newViscosityProgram();
         program.spindle = 64;
         QTest::newRow("spindle past the list")
-            << program << 0 << ErrorSaving + "\nKey \"Spindle\".";
+            << program << 0 << ErrorSaving + "\nKey \"Spindle\": No item of its list is chosen.";
         program.spindle = 63;
         QTest::newRow("last spindle") << program << 0 << QString();
         program = newViscosityProgram();
         program.xAxis = 7;
-        QTest::newRow("x axis past the list") << program << 0 << ErrorSaving + "\nKey \"XAxis\".";
+        QTest::newRow("x axis past the list")
+            << program << 0 << ErrorSaving + "\nKey \"XAxis\": No item of its list is chosen.";
         program = newViscosityProgram();
         program.testAveraging = -2;
         QTest::newRow("averaging before the list")
-            << program << 0 << ErrorSaving + "\nKey \"TestAveraging\".";
+            << program << 0
+            << ErrorSaving + "\nKey \"TestAveraging\": No item of its list is chosen.";
         program = newViscosityProgram();
         program.steps = QVector<ViscosityStepRow>(31, plainViscosityStep("1"));
         QTest::newRow("31 steps") << program << 0 << QString();
         program.steps.append(plainViscosityStep("1"));
         QTest::newRow("32 steps: a flag would be the sign")
-            << program << 0 << ErrorSaving + "\nKey \"Steps\".";
+            << program << 0
+            << ErrorSaving + "\nKey \"Steps\": A program file holds at most 31 steps.";
     }
     void generalStops()
     {

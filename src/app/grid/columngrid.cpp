@@ -3,9 +3,13 @@
 #include "app/grid/columngriddelegate.h"
 #include "app/platform/operatorevent.h"
 
+#include "numbers/decimalseparator.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,7 +37,8 @@ private:
 };
 
 ColumnGrid::ColumnGrid(QWidget *parent)
-    : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this))
+    : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this)),
+      m_fixedColumnView(new QTableView(this))
 {
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -46,7 +51,10 @@ ColumnGrid::ColumnGrid(QWidget *parent)
     // A header click would move the current cell; the header only sizes columns.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // By pixel, so that a cell scrolled into view stops right of the fixed column.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     QTableWidget::setRowCount(1);
+    setUpFixedColumnView();
     connect(m_delegate, &ColumnGridDelegate::comboItemPicked, this, &ColumnGrid::raiseComboChange);
     // The editor is known from its making on: a key that opens a pick list may also pick
     // an item and close it again before QAbstractItemView::edit returns.
@@ -66,8 +74,12 @@ void ColumnGrid::setColumns(const QVector<GridColumn> &columns)
     if (!m_columns.isEmpty())
         m_columns[0].fixed = true;
     QTableWidget::setColumnCount(int(m_columns.size()));
-    for (int column = 0; column < m_columns.size(); ++column)
+    for (int column = 0; column < m_columns.size(); ++column) {
         setHorizontalHeaderItem(column, new QTableWidgetItem(m_columns.at(column).header));
+        m_fixedColumnView->setColumnHidden(column, column != 0);
+    }
+    m_sizedByOperator = QVector<bool>(m_columns.size(), false);
+    fitColumnWidths();
     viewport()->update();
 }
 
@@ -537,4 +549,185 @@ void ColumnGrid::raiseComboChange(const QModelIndex &index, int itemIndex, const
     const int column = index.column();
     const int row = index.row() + 1;
     runOperatorEvent([&] { m_comboChangeHandler(column, row, itemIndex, caption); });
+}
+
+// ---- the fixed column and the column widths
+
+void ColumnGrid::setUpFixedColumnView()
+{
+    QTableView *view = m_fixedColumnView;
+    view->setObjectName(QStringLiteral("fixedColumnView"));
+    view->setModel(model());
+    view->setItemDelegate(new ColumnGridDelegate(this));
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setWordWrap(false);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollMode(verticalScrollMode());
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    view->horizontalHeader()->setSectionsClickable(false);
+    // Every click, drag and wheel turn reaches the grid beneath, which knows the cell.
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                if (!m_fittingColumns && column >= 0 && column < m_sizedByOperator.size())
+                    m_sizedByOperator[column] = true;
+                if (column != 0)
+                    return;
+                m_fixedColumnView->setColumnWidth(0, width);
+                placeFixedColumnView();
+            });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int height) { m_fixedColumnView->setRowHeight(row, height); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, view->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+}
+
+int ColumnGrid::fixedColumnRight() const
+{
+    if (columnCount() == 0 || isColumnHidden(0))
+        return 0;
+    return columnWidth(0);
+}
+
+void ColumnGrid::placeFixedColumnView()
+{
+    const int width = fixedColumnRight();
+    m_fixedColumnView->setVisible(width > 0);
+    if (width == 0)
+        return;
+    const QHeaderView *header = horizontalHeader();
+    const int top = header->isVisible() ? header->y() : viewport()->y();
+    m_fixedColumnView->horizontalHeader()->setFixedHeight(header->isVisible() ? header->height()
+                                                                              : 0);
+    m_fixedColumnView->verticalHeader()->setDefaultSectionSize(
+        verticalHeader()->defaultSectionSize());
+    m_fixedColumnView->setColumnWidth(0, width);
+    m_fixedColumnView->setGeometry(viewport()->x(), top, width,
+                                   viewport()->y() + viewport()->height() - top);
+    m_fixedColumnView->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void ColumnGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    placeFixedColumnView();
+}
+
+bool ColumnGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        fitColumnWidths();
+    return QTableWidget::viewportEvent(event);
+}
+
+// Cells of other columns that scroll beneath the fixed column are hidden there: a point
+// on it is a point on column 0.
+QModelIndex ColumnGrid::indexAt(const QPoint &point) const
+{
+    if (point.x() >= 0 && point.x() < fixedColumnRight()) {
+        const int row = rowAt(point.y());
+        return row >= 0 ? model()->index(row, 0) : QModelIndex();
+    }
+    return QTableWidget::indexAt(point);
+}
+
+void ColumnGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QScrollBar *sideways = horizontalScrollBar();
+    const int sidewaysBefore = sideways->value();
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    // Column 0 is always in view; other cells come out from beneath it.
+    if (index.column() == 0) {
+        sideways->setValue(sidewaysBefore);
+        return;
+    }
+    const int hidden = fixedColumnRight() - visualRect(index).left();
+    if (hidden > 0)
+        sideways->setValue(sideways->value() - hidden);
+}
+
+int ColumnGrid::columnMinimumWidth(int column) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return 0;
+    const QFontMetrics metrics = fontMetrics();
+    // A cell's text stands between the margins of the item view's focus frame.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const auto textWidth = [&](const QString &text) {
+        return metrics.horizontalAdvance(text) + margins;
+    };
+    const GridColumn &definition = m_columns.at(column);
+    int value = 0;
+    switch (definition.editor) {
+    case CellEditorKind::PickList: {
+        // Also the drop-down of the in-place editor shows the item whole.
+        int longest = 0;
+        for (const QString &item : definition.items)
+            longest = std::max(longest, metrics.horizontalAdvance(item));
+        QStyleOptionComboBox option;
+        option.initFrom(this);
+        value = style()
+                    ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                       QSize(longest, metrics.height()), this)
+                    .width();
+        break;
+    }
+    case CellEditorKind::Decimal:
+    case CellEditorKind::PositiveDecimal:
+    case CellEditorKind::PositiveWholeNumber:
+    case CellEditorKind::Text:
+        value = textWidth(QStringLiteral("999999") + decimalSeparator() + QStringLiteral("99"));
+        break;
+    case CellEditorKind::CheckBox:
+        value = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margins;
+        break;
+    case CellEditorKind::None:
+        value = textWidth(QStringLiteral("99"));
+        break;
+    }
+    return std::max(horizontalHeader()->sectionSizeHint(column), value);
+}
+
+// Each column gets its least width, and the spare width of the grid is shared out
+// among the columns after the fixed one, so that none is left on the right. Columns
+// the operator sized keep their width and take no share.
+void ColumnGrid::fitColumnWidths()
+{
+    const int count = int(m_columns.size());
+    if (count == 0 || m_sizedByOperator.size() != count)
+        return;
+    QVector<int> widths(count);
+    int total = 0;
+    for (int column = 0; column < count; ++column) {
+        widths[column] =
+            m_sizedByOperator.at(column) ? columnWidth(column) : columnMinimumWidth(column);
+        if (!isColumnHidden(column))
+            total += widths[column];
+    }
+    QVector<int> sharing;
+    for (int column = 1; column < count; ++column) {
+        if (!isColumnHidden(column) && !m_sizedByOperator.at(column))
+            sharing << column;
+    }
+    const int spare = viewport()->width() - total;
+    if (spare > 0 && !sharing.isEmpty()) {
+        const int share = spare / int(sharing.size());
+        const int rest = spare % int(sharing.size());
+        for (int i = 0; i < sharing.size(); ++i)
+            widths[sharing.at(i)] += share + (i < rest ? 1 : 0);
+    }
+    m_fittingColumns = true;
+    for (int column = 0; column < count; ++column)
+        setColumnWidth(column, widths[column]);
+    m_fittingColumns = false;
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVector>
 
@@ -25,6 +26,12 @@ class ColumnGridDelegate;
 // Fixed columns are drawn and behave like the header: the operator's moves never take
 // the current cell there (keys go on to the next open column in their direction, a
 // click on a fixed cell does nothing); only code may put it there.
+//
+// Column 0 stays in view whatever the sideways scroll: a view of that column alone lies
+// over the grid's left edge. It takes no mouse: a click there reaches the grid, which
+// counts it as a click on column 0. The columns are as wide as their headers and the
+// widest values they show in ordinary use, and share out any spare width of the grid;
+// the grid scrolls sideways for the rest. A column the operator sized keeps its width.
 //
 // Events are raised only for what the operator does, each through runOperatorEvent so
 // that a handler's error is shown and never crosses Qt's event dispatch. Writing cells,
@@ -90,7 +97,12 @@ public:
 
     void keyboardSearch(const QString &search) override;
 
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 protected:
+    bool viewportEvent(QEvent *event) override;
+    void updateGeometries() override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -113,12 +125,22 @@ private:
     bool isCheckBoxToggle(const QModelIndex &index, const QEvent *event) const;
     QList<int> selectedStepRows() const;
     void raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption);
+    void setUpFixedColumnView();
+    void placeFixedColumnView();
+    int fixedColumnRight() const; // in the viewport; 0 while column 0 is not shown
+    // The least width of a column: its header, and its widest value in ordinary use
+    // (the longest item of a list; six digits and two decimals for a number).
+    int columnMinimumWidth(int column) const;
+    void fitColumnWidths();
 
     ColumnGridDelegate *m_delegate;
+    QTableView *m_fixedColumnView;
     QVector<GridColumn> m_columns;
     QString m_tickedText = QStringLiteral("1");
     QString m_clearText = QStringLiteral("0");
     int m_programChanges = 0;
+    QVector<bool> m_sizedByOperator;
+    bool m_fittingColumns = false;
     QPointer<QWidget> m_editor; // the open in-place editor
     QPersistentModelIndex m_editedCell;
     bool m_pressIgnored = false; // the mouse went down on a fixed cell

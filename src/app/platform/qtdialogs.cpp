@@ -4,14 +4,31 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace {
+
+// A window manager draws the title in a bold font between the window's icon and its
+// buttons; QMessageBox leaves it its own font's width and 50 pixels only, so the title
+// came out cut short.
+void makeRoomForTitle(QMessageBox &box)
+{
+    auto *layout = qobject_cast<QGridLayout *>(box.layout());
+    if (!layout)
+        return;
+    layout->addItem(new QSpacerItem(messageBoxTitleWidth(box.windowTitle(), &box), 0,
+                                    QSizePolicy::Minimum, QSizePolicy::Minimum),
+                    layout->rowCount(), 0, 1, layout->columnCount());
+}
 
 void showBox(QWidget *window, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, window);
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -39,6 +56,15 @@ std::optional<FileChoice> runFileDialog(QFileDialog &dialog, const FileDialogInf
 }
 
 } // namespace
+
+int messageBoxTitleWidth(const QString &title, const QWidget *box)
+{
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    // The window's icon and three buttons, each about as wide as the title bar is high.
+    const int titleBarHeight = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBarHeight;
+}
 
 // The application's display name is not the caption: Qt would add it to every window
 // title.
@@ -77,6 +103,7 @@ bool QtDialogs::confirm(const QString &text)
                     QMessageBox::Yes | QMessageBox::No, m_window);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    makeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

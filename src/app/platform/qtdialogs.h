@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+// The width a message box gives its title bar: the title in bold, the window's icon
+// and its buttons. Every box is at least this wide.
+int messageBoxTitleWidth(const QString &title, const QWidget *box);
+
 // The real boxes and dialogs: QMessageBox and QFileDialog, modal to the given window.
 // Never used in tests: a modal box waits for an operator that is not there.
 class QtDialogs : public Dialogs

@@ -58,7 +58,7 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(QString, title);
         const auto show = [kind](Dialogs &dialogs) {
-            const QString text = QStringLiteral("Speed must be between 0 and 250 RPM.");
+            const QString text = QStringLiteral("Saved.");
             switch (kind) {
             case Kind::Message:
                 dialogs.showMessage(text);
@@ -81,16 +81,23 @@ private slots:
         QtDialogs boxes(nullptr);
         boxes.setWindowCaption(QStringLiteral("CORVISK V 1.0.8"));
         QString shownTitle;
+        int width = 0;
+        int titleWidth = 0;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 shownTitle = box->windowTitle();
+                width = box->width();
+                titleWidth = messageBoxTitleWidth(shownTitle, box);
                 box->reject();
             }
         });
         closer.start(10);
         show(boxes);
         QCOMPARE(shownTitle, title);
+        // A short text leaves the box as wide as its title bar needs, no narrower.
+        QVERIFY2(width >= titleWidth,
+                 qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleWidth)));
 
         RecordingDialogs recording;
         recording.setWindowCaption(QStringLiteral("CORVISK V 1.0.8"));
