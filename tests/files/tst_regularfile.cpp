@@ -38,6 +38,20 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
+// One of each kind of name in the folder: "file" (with the given bytes), "fifo",
+// "folder", and links "link" to the file, "fifolink" to the FIFO and "dangling".
+bool makeOneOfEachKind(const QTemporaryDir &dir, const QByteArray &fileBytes)
+{
+    const QString file = dir.filePath(QStringLiteral("file"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    return writeFile(file, fileBytes) && makeFifo(fifo) &&
+           QDir(dir.path()).mkdir(QStringLiteral("folder")) &&
+           QFile::link(file, dir.filePath(QStringLiteral("link"))) &&
+           QFile::link(fifo, dir.filePath(QStringLiteral("fifolink"))) &&
+           QFile::link(dir.filePath(QStringLiteral("gone")),
+                       dir.filePath(QStringLiteral("dangling")));
+}
+
 } // namespace
 
 // Reading and writing whole files without waiting on what is not a regular file, and
@@ -79,16 +93,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString file = dir.filePath(QStringLiteral("file"));
-        const QString fifo = dir.filePath(QStringLiteral("fifo"));
-        QVERIFY(writeFile(file, "0123456789"));
+        QVERIFY(makeOneOfEachKind(dir, "0123456789"));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("empty")), QByteArray()));
-        QVERIFY(makeFifo(fifo));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("link"))));
-        QVERIFY(QFile::link(fifo, dir.filePath(QStringLiteral("fifolink"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")),
-                            dir.filePath(QStringLiteral("dangling"))));
 
         const std::optional<QStringList> seen = runInChild(
             [&] {
@@ -147,14 +153,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("file"));
-        const QString fifo = dir.filePath(QStringLiteral("fifo"));
-        QVERIFY(writeFile(file, "old"));
-        QVERIFY(makeFifo(fifo));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("link"))));
-        QVERIFY(QFile::link(fifo, dir.filePath(QStringLiteral("fifolink"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")),
-                            dir.filePath(QStringLiteral("dangling"))));
+        QVERIFY(makeOneOfEachKind(dir, "old"));
         const QString path = dir.filePath(kind);
         const struct stat before = statusOf(path);
 

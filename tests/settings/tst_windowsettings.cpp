@@ -34,6 +34,20 @@ private:
         m_store->CreateNewRegIniFile();
     }
 
+    // A start and a close in a child, so that a close that waits ends the child, not
+    // the suite: the log, or nothing when it took longer than the limit.
+    std::optional<QStringList> startAndCloseInChild(int milliseconds)
+    {
+        return runInChild(
+            [this] {
+                openStore();
+                LoadSettingsFromReg(*m_store, *m_target);
+                SaveSettingsToReg(*m_store, *m_target);
+                return m_target->log;
+            },
+            milliseconds);
+    }
+
     // A store of an earlier run holding all nine settings, listed in another order than
     // they are applied, and what applying it logs.
     static QByteArray storedRun()
@@ -368,14 +382,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        const std::optional<QStringList> log = runInChild(
-            [this] {
-                openStore();
-                LoadSettingsFromReg(*m_store, *m_target);
-                SaveSettingsToReg(*m_store, *m_target);
-                return m_target->log;
-            },
-            6000);
+        const std::optional<QStringList> log = startAndCloseInChild(6000);
 
         QVERIFY2(log, "the close waited on the store");
         QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
@@ -478,14 +485,7 @@ private slots:
         QFile::remove(path);
         QVERIFY(makeFifo(path));
 
-        const std::optional<QStringList> log = runInChild(
-            [this] {
-                openStore();
-                LoadSettingsFromReg(*m_store, *m_target);
-                SaveSettingsToReg(*m_store, *m_target);
-                return m_target->log;
-            },
-            3000);
+        const std::optional<QStringList> log = startAndCloseInChild(3000);
         QFile::remove(path);
 
         QVERIFY2(log, "the store waited for the FIFO");
