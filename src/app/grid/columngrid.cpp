@@ -354,6 +354,16 @@ void ColumnGrid::setEditCellDoneHandler(EditCellDoneHandler handler)
     m_editCellDoneHandler = std::move(handler);
 }
 
+void ColumnGrid::setCellTextCheck(CellTextCheck check)
+{
+    m_cellTextCheck = std::move(check);
+}
+
+bool ColumnGrid::cellTakesText(int column, int row, const QString &text) const
+{
+    return !m_cellTextCheck || m_cellTextCheck(column, row, text);
+}
+
 void ColumnGrid::keyboardSearch(const QString &)
 {
     // A key that opens no editor leaves the current cell where it is, as in a spreadsheet.
