@@ -162,6 +162,33 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::Density, 1), QStringLiteral("2"));
     }
 
+    // A check box ticked or cleared in the grid's cell is ticked or cleared in the panel.
+    void aToggledCellReachesThePanel_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("point at end")
+            << "pick DataCol 2" << int(StepCol::CollectPointAtEnd) << "CheckBox2";
+        QTest::newRow("into the average")
+            << "pick PostAvr_CmbBx 1" << int(StepCol::CalcAvrg) << "CheckBox1";
+    }
+    void aToggledCellReachesThePanel()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, column);
+        QFETCH(QString, box);
+        op().act(before);
+        op().clickRow(1, column);
+        const QString shown = op().state(qPrintable(box));
+        QTest::keyClick(grid(), Qt::Key_Space);
+        const QString toggled = grid()->cellText(column, 1) == QStringLiteral("1")
+                                    ? QStringLiteral("shown ticked")
+                                    : QStringLiteral("shown clear");
+        QVERIFY(op().state(qPrintable(box)) != shown);
+        QCOMPARE(op().state(qPrintable(box)), toggled);
+    }
+
     // A duration cell takes what the panel's group for it can show: the key that would
     // go beyond is refused as a key that makes no number is.
     void durationCellsHoldWhatThePanelCanShow_data()

@@ -486,6 +486,9 @@ bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
             return false;
         setCellText(column, row,
                     cellText(column, row) == m_tickedText ? m_clearText : m_tickedText);
+        // A toggle is a whole in-place edit: it ends where it begins.
+        if (m_editCellDoneHandler)
+            runOperatorEvent([&] { m_editCellDoneHandler(column, row); });
         return true;
     }
     if (kind == CellEditorKind::None || !operatorMayEdit(column, row))
