@@ -7,6 +7,7 @@
 
 #include "app/platform/controlstate.h"
 #include "app/platform/dialogs.h"
+#include "app/platform/enterexit.h"
 #include "app/platform/errorboxreporter.h"
 #include "app/platform/operatorevent.h"
 
@@ -94,6 +95,10 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     localiseDesignedNumbers();
     setUpStepGridColumns();
     setUpYieldNumberEdits();
+    // A step button disabled under the focus hands it to the step's first field, never on
+    // to the next button, where a space or Enter meant for it would delete a step.
+    for (QWidget *button : {ui->AddStep_Btn, ui->InsertStep_Btn, ui->DeleteStep_Btn})
+        setFocusFallback(button, [this] { return ui->Speed; });
     m_statusClock = new StatusClock(ui->stbar_main);
     // The instruction shows a few lines in any font; the step grid takes the height left.
     ui->Instruction->setMinimumHeight(ui->Instruction->fontMetrics().lineSpacing() * 4);

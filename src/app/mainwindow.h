@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ComboList;
 class Dialogs;
@@ -182,6 +183,8 @@ private:
     void setDataCollectionCells(int row, int itemIndex);
     void setEndOperationCells(int row, int itemIndex);
     void setQcLimitCells(int row, int itemIndex);
+    void pickInPanel(int column, int row, int itemIndex);
+    void showEditedCellInPanel(int column, int row);
 
     // Step panel (mainwindow_steppanel.cpp).
     using LoadErrorNote = std::function<void(const QString &message)>;
@@ -205,6 +208,7 @@ private:
         int column;
     };
     void runTimeGroup(const TimeGroup &group);
+    std::optional<qint32> longestDurationOfCell(int column, int row) const;
     static void advanceAfterDigits(QChar key, Edit *from, Edit *to);
 
     // Steps (mainwindow_steps.cpp).

@@ -7,7 +7,7 @@
 #include "stepgridcolumns.h"
 
 #include "editor/editorstate.h"
-#include "numbers/numberconversion.h"
+#include "numbers/durationcell.h"
 
 #include <QApplication>
 
@@ -67,6 +67,10 @@ void Tmain_form::setUpStepGridColumns()
     columns[StepCol::STEP].fixed = true;
     columns[StepCol::EndOp].readOnly = true;
     ui->STEP_AdvColumnGrid->setColumns(columns);
+    ui->STEP_AdvColumnGrid->setCellTextCheck([this](int column, int row, const QString &text) {
+        const std::optional<qint32> longest = longestDurationOfCell(column, row);
+        return !longest || durationCellWithin(text, *longest);
+    });
 }
 
 bool Tmain_form::isStepRow(int row) const
@@ -160,28 +164,53 @@ void Tmain_form::setQcLimitCells(int row, int itemIndex)
     }
 }
 
+// A pick in a combo cell is made in the panel instead, on the row it was made in: the
+// panel shows that row and its combo handler, writing back, does to the row all that the
+// same pick in the panel does, so that panel and row cannot part.
+void Tmain_form::pickInPanel(int column, int row, int itemIndex)
+{
+    // The bound row's panel still shows the row as it was before the pick.
+    if (row != selected_Step)
+        bindRow(row);
+    Control_Grid_change = true;
+    switch (column) {
+    case StepCol::DataCol:
+        DataColItemSelected(ui->DataCol, itemIndex);
+        break;
+    case StepCol::EndType:
+        EndTypeItemSelected(ui->EndType, itemIndex);
+        break;
+    case StepCol::QCType:
+        QCTypeItemSelected(ui->QCType, itemIndex);
+        break;
+    default:
+        break;
+    }
+}
+
 // Called for an operator's pick in the grid, with the picked caption, and directly by
-// the panel's combo handlers and the reader, with an empty one. A pick in the row bound
-// to the panel while the write-back flag is off is followed by the panel's mode handlers;
-// any other pick rebinds the panel to the row as the pick left it, so that the panel
-// never writes by a mode its row no longer has.
+// the panel's combo handlers and the reader, with an empty one. The reader calls it with
+// the write-back flag off, and the panel then follows each loaded row's modes.
 void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int ARow, int AItemIndex,
                                                const QString &ASelection)
 {
+    Q_UNUSED(Sender)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
     if (!isStepRow(ARow))
         return;
-    const bool pickedInGrid = !ASelection.isEmpty();
-    const bool rebindPanel = pickedInGrid && (Control_Grid_change || ARow != selected_Step);
-    const bool madeInGrid = !Control_Grid_change && !rebindPanel;
+    if (!ASelection.isEmpty() && ACol != StepCol::EndOp) {
+        pickInPanel(ACol, ARow, AItemIndex);
+        return;
+    }
+    const bool panelFollows = !Control_Grid_change;
     switch (ACol) {
     case StepCol::DataCol:
-        if (madeInGrid)
+        if (panelFollows)
             DataColItemSelected(ui->DataCol, AItemIndex);
         setDataCollectionCells(ARow, AItemIndex);
         break;
     case StepCol::EndType:
-        if (madeInGrid)
+        if (panelFollows)
             EndTypeItemSelected(ui->EndType, AItemIndex);
         if (AItemIndex == 1 || AItemIndex == 2) {
             // Only the row bound to the panel is ever written through the panel.
@@ -191,26 +220,18 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
         } else if (AItemIndex == 0 || (AItemIndex >= 3 && AItemIndex <= 5)) {
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::Decimal);
         }
-        // A new end condition starts with "=", as on the panel; an operation the new
-        // condition does not offer would be saved with the wrong end-type code.
-        if (pickedInGrid && AItemIndex >= 0 && AItemIndex <= 5) {
-            grid->setComboIndex(StepCol::EndOp, ARow, 0);
-            STEP_AdvColumnGridComboChange(Sender, StepCol::EndOp, ARow, 0, QString());
-        }
         break;
     case StepCol::EndOp:
         setEndOperationCells(ARow, AItemIndex);
         break;
     case StepCol::QCType:
-        if (madeInGrid)
+        if (panelFollows)
             QCTypeItemSelected(ui->QCType, AItemIndex);
         setQcLimitCells(ARow, AItemIndex);
         break;
     default:
         break;
     }
-    if (rebindPanel)
-        bindRow(ARow);
 }
 
 void Tmain_form::STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int ARow)
@@ -233,27 +254,78 @@ void Tmain_form::STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int A
     fillIfBlank(StepCol::Density, zero);
 
     const int endType = grid->comboIndex(StepCol::EndType, ARow);
-    const bool panelRow = ARow == selected_Step;
-    if (isBlank(grid->cellText(StepCol::EndVal, ARow))) {
-        if (endType == 1 || endType == 2) {
-            grid->setCellText(StepCol::EndVal, ARow, QStringLiteral("1"));
-            if (panelRow)
-                ui->EndVal->setText(QStringLiteral("1"));
-        } else {
-            grid->setCellText(StepCol::EndVal, ARow, zero);
-        }
-    }
-    // A negative time or viscosity: the panel's end value starts again from zero. The
-    // cell keeps its text; the field rules and the save checks deal with it.
-    if (textToReal(grid->cellText(StepCol::EndVal, ARow)) < 0 && (endType == 0 || endType == 4) &&
-        panelRow)
-        ui->EndVal->setText(zero);
-
+    const bool counted = endType == 1 || endType == 2; // points or revolutions
+    fillIfBlank(StepCol::EndVal, counted ? QStringLiteral("1") : zero);
     fillIfBlank(StepCol::EndTolerance, zero);
     fillIfBlank(StepCol::MaxDrop, zero);
     fillIfBlank(StepCol::StablePeriod, zero);
     fillIfBlank(StepCol::QCLow, zero);
     fillIfBlank(StepCol::QCHigh, zero);
+    // A pick in a list cell was made in the panel already (pickInPanel).
+    if (ARow == selected_Step && grid->cellEditor(ACol, ARow) != CellEditorKind::PickList)
+        showEditedCellInPanel(ACol, ARow);
+}
+
+// A value typed into a cell of the row the panel shows is in the panel when the cell is
+// left, and goes through the change handler and the rule of the field that shows it, as
+// if typed there and left: a refused value is told at once and its reset, like the QC
+// high limit a higher low limit raises, reaches the row.
+void Tmain_form::showEditedCellInPanel(int column, int row)
+{
+    bindRow(row);
+    Control_Grid_change = true;
+    using Handler = void (Tmain_form::*)(QObject *);
+    Edit *field = nullptr;
+    Handler change = nullptr;
+    Handler rule = nullptr;
+    const auto shownBy = [&](Edit *edit, Handler onChange, Handler onExit) {
+        field = edit;
+        change = onChange;
+        rule = onExit;
+    };
+    const int endType = ui->EndType->currentIndex();
+    const int operation = ui->cbx_Operation->currentIndex();
+    switch (column) {
+    case StepCol::SPEED:
+        shownBy(ui->Speed, &Tmain_form::SpeedChange, &Tmain_form::SpeedExit);
+        break;
+    case StepCol::Temperature:
+        shownBy(ui->Temperature, &Tmain_form::TemperatureChange, &Tmain_form::TemperatureExit);
+        break;
+    case StepCol::Density:
+        shownBy(ui->Density, &Tmain_form::DensityChange, &Tmain_form::DensityExit);
+        break;
+    case StepCol::EndVal:
+        if (endType != 0 && operation >= 0 && operation <= 2)
+            shownBy(ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit);
+        break;
+    case StepCol::EndTolerance:
+        if (operation == 0 && endType >= 3)
+            shownBy(ui->EndTolerance, &Tmain_form::EndToleranceChange,
+                    &Tmain_form::EndToleranceExit);
+        else if (operation == 3) // "Δ": the end value edit holds the tolerance
+            shownBy(ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit);
+        break;
+    case StepCol::MaxDrop:
+        if (operation == 4) // "↑"
+            shownBy(ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit);
+        break;
+    case StepCol::QCLow:
+        if (ui->QCType->currentIndex() != 2)
+            shownBy(ui->QCLow, &Tmain_form::QCLowChange, &Tmain_form::QCLowExit);
+        break;
+    case StepCol::QCHigh:
+        if (ui->QCType->currentIndex() != 2)
+            shownBy(ui->QCHigh, &Tmain_form::QCHighChange, &Tmain_form::QCHighExit);
+        break;
+    default:
+        break; // durations, check boxes and lists: the row's binding shows them
+    }
+    // A rule runs only for a field the operator could have left.
+    if (!field || !field->isEnabled() || !field->isVisibleTo(this))
+        return;
+    (this->*change)(field);
+    (this->*rule)(field);
 }
 
 void Tmain_form::recountGridSteps()

@@ -8,6 +8,7 @@
 #include "app/platform/dialogs.h"
 
 #include "editor/editorstate.h"
+#include "numbers/durationcell.h"
 #include "numbers/numberconversion.h"
 
 int KeyPressCounter = 0;
@@ -16,6 +17,11 @@ namespace {
 
 const QString twoZeros = QStringLiteral("00");
 const QString secondsMessage = QStringLiteral("Maximum is 59 sec.");
+
+// The most minutes each kind of group takes.
+constexpr int hourGroupMinutes = 59;
+constexpr int averagingMinutes = 29;
+constexpr int stablePeriodMinutes = 30;
 
 } // namespace
 
@@ -50,42 +56,70 @@ void Tmain_form::runTimeGroup(const TimeGroup &group)
 void Tmain_form::SSAdvEditChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit, 59, twoZeros, intervaltime,
-                  StepCol::IntTime});
+    runTimeGroup({ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit, hourGroupMinutes, twoZeros,
+                  intervaltime, StepCol::IntTime});
 }
 
 void Tmain_form::SSAvrTimeChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({nullptr, ui->MMAvrTime, ui->SSAvrTime, 29, twoZeros, avrtime, StepCol::AvgTime});
+    runTimeGroup({nullptr, ui->MMAvrTime, ui->SSAvrTime, averagingMinutes, twoZeros, avrtime,
+                  StepCol::AvgTime});
 }
 
 void Tmain_form::SS_EndValChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal, 59, QStringLiteral("0"), endtime,
-                  StepCol::EndVal});
+    runTimeGroup({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal, hourGroupMinutes,
+                  QStringLiteral("0"), endtime, StepCol::EndVal});
 }
 
 void Tmain_form::SS_StableChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({nullptr, ui->MM_Stable, ui->SS_Stable, 30, QStringLiteral("0"), stabletime,
-                  StepCol::StablePeriod});
+    runTimeGroup({nullptr, ui->MM_Stable, ui->SS_Stable, stablePeriodMinutes, QStringLiteral("0"),
+                  stabletime, StepCol::StablePeriod});
 }
 
 void Tmain_form::SS_limitLowChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, 59, QStringLiteral("0"),
-                  lowlimit, StepCol::QCLow});
+    runTimeGroup({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, hourGroupMinutes,
+                  QStringLiteral("0"), lowlimit, StepCol::QCLow});
 }
 
 void Tmain_form::SS_limitHighChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HH_limitHigh, ui->MM_limitHigh, ui->SS_limitHigh, 59, QStringLiteral("0"),
-                  highlimit, StepCol::QCHigh});
+    runTimeGroup({ui->HH_limitHigh, ui->MM_limitHigh, ui->SS_limitHigh, hourGroupMinutes,
+                  QStringLiteral("0"), highlimit, StepCol::QCHigh});
+}
+
+// A duration cell takes no more than its group in the panel can show, so that showing its
+// row never refuses the value. Other cells are not durations: nothing to bound.
+std::optional<qint32> Tmain_form::longestDurationOfCell(int column, int row) const
+{
+    const ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    switch (column) {
+    case StepCol::IntTime:
+        return longestGroupDuration(true, hourGroupMinutes);
+    case StepCol::AvgTime:
+        return longestGroupDuration(false, averagingMinutes);
+    case StepCol::StablePeriod:
+        return longestGroupDuration(false, stablePeriodMinutes);
+    case StepCol::EndVal:
+        if (grid->comboIndex(StepCol::EndType, row) == 0) // Time
+            return longestGroupDuration(true, hourGroupMinutes);
+        break;
+    case StepCol::QCLow:
+    case StepCol::QCHigh:
+        if (grid->comboIndex(StepCol::QCType, row) == 2) // Time
+            return longestGroupDuration(true, hourGroupMinutes);
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
 }
 
 // Counts digit keys across all hour and minute edits; at exactly the third, while the

@@ -3,6 +3,7 @@
 #include "numbers/conversionerror.h"
 #include "numbers/numberconversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,4 +48,16 @@ DurationParts splitIntoHours(qint32 seconds)
 DurationParts splitIntoMinutes(qint32 seconds)
 {
     return {QString(), atLeastTwoDigits(seconds / 60), atLeastTwoDigits(seconds % 60)};
+}
+
+bool durationCellWithin(const QString &text, qint32 longestSeconds)
+{
+    long double value = 0;
+    try {
+        value = textToReal(text);
+    } catch (const ConversionError &) {
+        // With a digit it is a number beyond the largest real (or none at all).
+        return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    }
+    return std::nearbyint(value) <= longestSeconds;
 }

@@ -29,3 +29,16 @@ struct DurationParts
 DurationParts splitIntoHours(qint32 seconds);
 // Minutes (all of them) and seconds below 60, for the groups without an hours edit.
 DurationParts splitIntoMinutes(qint32 seconds);
+
+// The longest duration a time edit group shows: two-digit hours (when it has them), the
+// group's limit on the minutes and 59 seconds. (true, 59) gives 359999 (99:59:59).
+constexpr qint32 longestGroupDuration(bool withHours, int minutesLimit)
+{
+    return (withHours ? 99 * 3600 : 0) + minutesLimit * 60 + 59;
+}
+
+// Whether a duration cell's text stays within the longest duration its group shows, read
+// as readDurationCell reads it. A negative text, and one without a digit (nothing typed
+// yet, a lone sign or separator), pass: they are not this check's to refuse. Any other
+// text that is no number, a number beyond the largest real among them, is refused.
+bool durationCellWithin(const QString &text, qint32 longestSeconds);

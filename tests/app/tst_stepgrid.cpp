@@ -488,8 +488,9 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::EndOp, 1), QStringLiteral("="));
     }
 
-    // A new end condition picked in the grid starts with "=", whatever operation the row
-    // had, and the row's end cells follow it.
+    // A new end condition picked in the grid is picked in the panel for its row: it starts
+    // with "=" and the panel's end value, whatever operation and value the row had, and
+    // the row's end cells follow it.
     void endConditionPickedInTheGrid_data()
     {
         QTest::addColumn<int>("row");
@@ -498,30 +499,25 @@ private slots:
         QTest::addColumn<int>("toType");
         QTest::addColumn<QStringList>("expected"); // value, tolerance, drop, stable period
         QTest::addColumn<int>("valueEditor");
-        QTest::addColumn<QString>("panelText");
         QTest::addColumn<bool>("writeBack"); // the operator entered the panel before
         const QString locked = QStringLiteral("locked 0");
         const int decimal = int(CellEditorKind::Decimal);
         const int whole = int(CellEditorKind::PositiveWholeNumber);
         QTest::newRow("Temperature ↑ to Torque")
-            << 1 << 5 << 4 << 3 << QStringList{"open 0", "open 0", locked, locked} << decimal
-            << "0.00" << false;
+            << 1 << 5 << 4 << 3 << QStringList{"open 0.00", "open 0.00", locked, locked} << decimal
+            << false;
         QTest::newRow("Time = to # of Points")
-            << 1 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "1"
-            << false;
+            << 1 << 0 << 0 << 1 << QStringList{"open 0", locked, locked, locked} << whole << false;
         QTest::newRow("Torque Δ to # of Revolutions")
-            << 1 << 3 << 3 << 2 << QStringList{"open 0", locked, locked, locked} << whole << "1"
-            << false;
+            << 1 << 3 << 3 << 2 << QStringList{"open 0", locked, locked, locked} << whole << false;
         QTest::newRow("Viscosity > to Time")
-            << 1 << 4 << 1 << 0 << QStringList{"open 12", locked, locked, locked} << decimal
-            << "0.00" << false;
-        // Any other pick brings the panel to the row as the pick left it.
+            << 1 << 4 << 1 << 0 << QStringList{"open 0.00", locked, locked, locked} << decimal
+            << false;
         QTest::newRow("row not bound to the panel")
-            << 2 << 0 << 0 << 1 << QStringList{"open 12", locked, locked, locked} << whole << "12"
+            << 2 << 0 << 0 << 1 << QStringList{"open 0.00", locked, locked, locked} << whole
             << false;
         QTest::newRow("write-back on, Torque Δ to Time")
-            << 1 << 3 << 3 << 0 << QStringList{"open 0", locked, locked, locked} << decimal
-            << "0.00" << true;
+            << 1 << 3 << 3 << 0 << QStringList{"open 0", locked, locked, locked} << decimal << true;
     }
 
     void endConditionPickedInTheGrid()
@@ -532,15 +528,16 @@ private slots:
         QFETCH(int, toType);
         QFETCH(QStringList, expected);
         QFETCH(int, valueEditor);
-        QFETCH(QString, panelText);
         QFETCH(bool, writeBack);
         addRow();
         grid()->setCellText(StepCol::EndVal, row, QStringLiteral("12"));
         setRowModes(row, 3, fromType, fromOp, 3);
-        panelEndVal()->setText(QStringLiteral("7"));
+        bool canSelect = true;
+        window()->STEP_AdvColumnGridSelectCell(grid(), StepCol::SPEED, 1, canSelect);
 
         Control_Grid_change = writeBack;
         pick(StepCol::EndType, row, toType);
+        QCOMPARE(selected_Step, row);
         QCOMPARE(grid()->comboIndex(StepCol::EndType, row), toType);
         QCOMPARE(grid()->cellText(StepCol::EndOp, row), QStringLiteral("="));
         QCOMPARE(
@@ -548,7 +545,7 @@ private slots:
                   row),
             expected);
         QCOMPARE(int(grid()->cellEditor(StepCol::EndVal, row)), valueEditor);
-        QCOMPARE(panelEndVal()->text(), panelText);
+        QCOMPARE(m_fixture->control<QComboBox>("EndType")->currentIndex(), toType);
         QVERIFY(m_fixture->dialogs.shown.isEmpty());
     }
 
@@ -570,7 +567,6 @@ private slots:
         QTest::addColumn<int>("endType");
         QTest::addColumn<int>("endOp");
         QTest::addColumn<QString>("text"); // "0.00" is written with the separator
-        QTest::addColumn<QString>("panelText");
         struct Row
         {
             const char *name;
@@ -578,23 +574,22 @@ private slots:
             int endType;
             int endOp;
             const char *text;
-            const char *panelEndVal;
         };
         static const Row rows[] = {
-            {"Speed", StepCol::SPEED, 0, 0, "0.00", "7"},
-            {"Temperature", StepCol::Temperature, 0, 0, "---", "7"},
-            {"Interval", StepCol::IntTime, 0, 0, "0.00", "7"},
-            {"Averaging", StepCol::AvgTime, 0, 0, "0.00", "7"},
-            {"Density", StepCol::Density, 0, 0, "0.00", "7"},
-            {"End value of revolutions", StepCol::EndVal, 2, 0, "1", "1"},
-            {"End value of points", StepCol::EndVal, 1, 0, "1", "1"},
-            {"End value of time", StepCol::EndVal, 0, 0, "0.00", "7"},
-            {"End value of torque", StepCol::EndVal, 3, 0, "0.00", "7"},
-            {"Tolerance", StepCol::EndTolerance, 3, 0, "0.00", "7"},
-            {"Drop from max", StepCol::MaxDrop, 5, 4, "0.00", "7"},
-            {"Stable period", StepCol::StablePeriod, 3, 3, "0.00", "7"},
-            {"QC low", StepCol::QCLow, 0, 0, "0.00", "7"},
-            {"QC high", StepCol::QCHigh, 0, 0, "0.00", "7"},
+            {"Speed", StepCol::SPEED, 0, 0, "0.00"},
+            {"Temperature", StepCol::Temperature, 0, 0, "---"},
+            {"Interval", StepCol::IntTime, 0, 0, "0.00"},
+            {"Averaging", StepCol::AvgTime, 0, 0, "0.00"},
+            {"Density", StepCol::Density, 0, 0, "0.00"},
+            {"End value of revolutions", StepCol::EndVal, 2, 0, "1"},
+            {"End value of points", StepCol::EndVal, 1, 0, "1"},
+            {"End value of time", StepCol::EndVal, 0, 0, "0.00"},
+            {"End value of torque", StepCol::EndVal, 3, 0, "0.00"},
+            {"Tolerance", StepCol::EndTolerance, 3, 0, "0.00"},
+            {"Drop from max", StepCol::MaxDrop, 5, 4, "0.00"},
+            {"Stable period", StepCol::StablePeriod, 3, 3, "0.00"},
+            {"QC low", StepCol::QCLow, 0, 0, "0.00"},
+            {"QC high", StepCol::QCHigh, 0, 0, "0.00"},
         };
         for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
             for (const Row &row : rows) {
@@ -602,8 +597,7 @@ private slots:
                 if (text == QLatin1String("0.00"))
                     text.replace(u'.', separator);
                 QTest::addRow("%s %c", row.name, separator.toLatin1())
-                    << separator << row.column << row.endType << row.endOp << text
-                    << QString::fromLatin1(row.panelEndVal);
+                    << separator << row.column << row.endType << row.endOp << text;
             }
         }
     }
@@ -615,39 +609,48 @@ private slots:
         QFETCH(int, endType);
         QFETCH(int, endOp);
         QFETCH(QString, text);
-        QFETCH(QString, panelText);
         restart(separator);
         setRowModes(1, 3, endType, endOp, 3);
+        grid()->setCellText(StepCol::QCHigh, 1, QStringLiteral("9")); // above an emptied low
         grid()->setCellText(column, 1, QStringLiteral("5"));
-        panelEndVal()->setText(QStringLiteral("7"));
 
         type(column, 1, QString());
         QCOMPARE(grid()->cellText(column, 1), text);
-        QCOMPARE(panelEndVal()->text(), panelText);
+        // The panel shows the row: an end value of points or revolutions starts at 1.
+        if (endType == 1 || endType == 2)
+            QCOMPARE(panelEndVal()->text(), QStringLiteral("1"));
         QVERIFY(m_fixture->dialogs.shown.isEmpty());
     }
 
-    // A negative end time or viscosity sends the panel's end value back to zero; the cell
-    // keeps what was typed.
+    // A negative end value typed into the row the panel shows: a time is read as none and
+    // its cell zeroed, a viscosity is refused by the panel's rule as when typed there.
     void negativeEndValue_data()
     {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("endType");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("panelText");
+        QTest::addColumn<int>("messages");
         QTest::newRow("time") << QChar(u'.') << 1 << 0 << "-5"
-                              << "0.00";
+                              << "0"
+                              << "0.00" << 0;
         QTest::newRow("viscosity") << QChar(u'.') << 1 << 4 << "-5"
-                                   << "0.00";
+                                   << "0.0"
+                                   << "0.0" << 1;
         QTest::newRow("time under a comma") << QChar(u',') << 1 << 0 << "-1,5"
-                                            << "0,00";
-        QTest::newRow("torque is left to the field rules") << QChar(u'.') << 1 << 3 << "-5"
-                                                           << "7";
+                                            << "0"
+                                            << "0,00" << 0;
+        QTest::newRow("torque") << QChar(u'.') << 1 << 3 << "-5"
+                                << "-5"
+                                << "-5" << 0;
         QTest::newRow("positive time") << QChar(u'.') << 1 << 0 << "5"
-                                       << "7";
+                                       << "5"
+                                       << "0.00" << 0;
         QTest::newRow("row not bound to the panel") << QChar(u'.') << 2 << 0 << "-5"
-                                                    << "7";
+                                                    << "-5"
+                                                    << "7" << 0;
     }
 
     void negativeEndValue()
@@ -656,20 +659,23 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, endType);
         QFETCH(QString, typed);
+        QFETCH(QString, cell);
         QFETCH(QString, panelText);
+        QFETCH(int, messages);
         restart(separator);
         addRow();
         setRowModes(row, 3, endType, 0, 3);
         panelEndVal()->setText(QStringLiteral("7"));
+        selected_Step = 1; // code moved the current cell: the panel stays with row 1
 
         type(StepCol::EndVal, row, typed);
-        QCOMPARE(grid()->cellText(StepCol::EndVal, row), typed);
+        QCOMPARE(grid()->cellText(StepCol::EndVal, row), cell);
         QCOMPARE(panelEndVal()->text(), panelText);
-        QVERIFY(m_fixture->dialogs.shown.isEmpty());
+        QCOMPARE(m_fixture->dialogs.shown.size(), messages);
     }
 
-    // A lone "-" cannot be read: the error box shows, and the cells after the end value
-    // are not filled in.
+    // A lone "-" cannot be read: the panel's rule reports it in the error box once the
+    // emptied cells have their defaults.
     void anUnreadableEndValueStopsAtTheErrorBox()
     {
         setRowModes(1, 3, 3, 0, 3);
@@ -679,10 +685,10 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::EndVal, 1), QStringLiteral("-"));
         QCOMPARE(m_fixture->dialogs.texts(RecordingDialogs::Kind::Error).size(), 1);
         QCOMPARE(grid()->cellText(StepCol::SPEED, 1), QStringLiteral("0.00"));
-        QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QString());
+        QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("0.00"));
         // The window goes on.
         type(StepCol::EndVal, 1, QStringLiteral("3"));
-        QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("0.00"));
+        QCOMPARE(panelEndVal()->text(), QStringLiteral("3"));
     }
 
     void typedCellsKeepToTheirLength_data()

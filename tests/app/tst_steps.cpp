@@ -126,6 +126,35 @@ private slots:
         QVERIFY(hints().startsWith(QStringLiteral("Can't add new test step")));
     }
 
+    // The 25th step disables the button that made it while it holds the focus: the focus
+    // goes to the panel's first field, where the space bar and Enter delete nothing, and
+    // what is typed there goes into the step shown.
+    void theLastStepLeavesTheFocusInThePanel_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Add") << "AddStep_Btn";
+        QTest::newRow("Insert") << "InsertStep_Btn";
+    }
+    void theLastStepLeavesTheFocusInThePanel()
+    {
+        QFETCH(QString, button);
+        addSteps(23);
+        op().clickRow(12);
+        op().click(qPrintable(button));
+        QCOMPARE(op().steps(), 25);
+        auto *speed = fixture().control<Edit>("Speed");
+        QCOMPARE(QApplication::focusWidget(), speed);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(op().steps(), 25);
+        const int shown = button == QLatin1String("AddStep_Btn") ? 25 : 13;
+        QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(shown));
+        QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(speed, QStringLiteral("55"));
+        QCOMPARE(grid()->cellText(StepCol::SPEED, shown), QStringLiteral("55"));
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
     void insertPutsDefaultsAfterTheSelectedStep_data()
     {
         QTest::addColumn<QChar>("separator");

@@ -725,15 +725,16 @@ private slots:
                                   m_fixture->control(focused.toLatin1().constData()), 1000);
     }
 
-    // The cell takes a speed of any length, but the file holds it a hundredfold: past
-    // the largest double no reader could load it, so the save stops, naming step and key.
+    // A cell can hold a speed of any length (the panel's rule refuses one typed), but the
+    // file holds it a hundredfold: past the largest double no reader could load it, so the
+    // save stops, naming step and key.
     void aSpeedPastTheFilesRangeStopsTheSave()
     {
         QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
         load(path("three.vsp"));
         const QString typed = "1" + QString(308, u'0');
-        StepOperator(*m_fixture).typeInGrid(StepCol::SPEED, 2, typed);
-        QCOMPARE(grid()->cellText(StepCol::SPEED, 2), typed);
+        StepOperator(*m_fixture)
+            .setCells(2, QStringLiteral("%1=%2").arg(StepCol::SPEED).arg(typed));
         dialogs().clear();
         const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
         const QString saveFolder = SaveFolder;

@@ -9,7 +9,11 @@
 //   back up to the seconds given, both of the sign of the seconds given;
 // - readDurationCell agrees with independentReal rounded half to even: whole seconds
 //   from 0 to 2^31 - 1, "negative" below -0.5, an error otherwise; splitIntoHours and
-//   splitIntoMinutes of its seconds add back up to them.
+//   splitIntoMinutes of its seconds add back up to them;
+// - durationCellWithin, with the seconds (0 and more) as the longest duration, agrees with
+//   that reading (whole seconds up to the longest pass, beyond it fail, negative pass) and
+//   passes a text without a digit; and a digit text it passes has every start of it pass,
+//   so that whatever a cell takes can be typed one character after another.
 
 #include "support/fuzzinput.h"
 #include "support/independent.h"
@@ -18,9 +22,11 @@
 #include "numbers/decimalseparator.h"
 #include "numbers/durationcell.h"
 #include "numbers/durationtext.h"
+#include "numbers/numbershape.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
@@ -98,7 +104,27 @@ void checkParts(const DurationParts &parts, qint32 seconds, bool withHours)
     FUZZ_REQUIRE(total == seconds, where);
 }
 
-void checkDurationCell(const QString &text, QChar separator)
+void checkWithin(const QString &text, const DurationCellReading &reading, qint32 longest)
+{
+    const bool within = durationCellWithin(text, longest);
+    const QString where = QStringLiteral("durationCellWithin(") + shown(text) +
+                          QStringLiteral(", %1) = %2").arg(longest).arg(within);
+    const bool hasDigit =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!hasDigit || reading.negative)
+        FUZZ_REQUIRE(within, where);
+    else if (reading.error.isEmpty())
+        FUZZ_REQUIRE(within == (reading.seconds <= longest), where);
+    else if (independentReal(text, decimalSeparator()))
+        FUZZ_REQUIRE(!within, where); // a number beyond 32 bits
+    if (!within || !fitsNumberShape(text, NumberShape::UnsignedReal))
+        return;
+    for (qsizetype size = 0; size < text.size(); ++size)
+        FUZZ_REQUIRE(durationCellWithin(text.left(size), longest),
+                     where + QStringLiteral(", not its start ") + shown(text.left(size)));
+}
+
+void checkDurationCell(const QString &text, QChar separator, qint32 longest)
 {
     setDecimalSeparator(separator);
     const DurationCellReading reading = readDurationCell(text);
@@ -107,6 +133,7 @@ void checkDurationCell(const QString &text, QChar separator)
         QString(separator) +
         QStringLiteral(": %1 s, negative %2, error ").arg(reading.seconds).arg(reading.negative) +
         shown(reading.error);
+    checkWithin(text, reading, longest);
     const std::optional<long double> value = independentReal(text, separator);
     if (!value) {
         FUZZ_REQUIRE(!reading.error.isEmpty() && !reading.negative && reading.seconds == 0, where);
@@ -135,6 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QChar separator = input.takeSeparator();
     checkSecToTime(seconds);
     checkSecToMinAndSec(seconds);
-    checkDurationCell(input.restAsText(), separator);
+    checkDurationCell(input.restAsText(), separator, qMax(seconds, 0));
     return 0;
 }

@@ -77,6 +77,40 @@ private slots:
         const DurationParts withoutHours = splitIntoMinutes(seconds);
         QCOMPARE((QStringList{withoutHours.minutes, withoutHours.seconds}), minutesSeconds);
     }
+
+    void within_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<bool>("within");
+        const QChar period = QLatin1Char('.');
+        const QChar comma = QLatin1Char(',');
+        QTest::newRow("the longest") << period << "1799" << 1799 << true;
+        QTest::newRow("one beyond") << period << "1800" << 1799 << false;
+        QTest::newRow("an hour of averaging") << period << "3600" << 1799 << false;
+        QTest::newRow("rounds down to it") << period << "1799.4" << 1799 << true;
+        QTest::newRow("rounds up beyond") << period << "1799.6" << 1799 << false;
+        QTest::newRow("half to even, beyond") << period << "1799.5" << 1799 << false;
+        QTest::newRow("comma") << comma << "359999,4" << 359999 << true;
+        QTest::newRow("277 hours") << period << "999999" << 359999 << false;
+        QTest::newRow("leading zeros") << period << "0001799" << 1799 << true;
+        QTest::newRow("beyond the largest real")
+            << period << QString(400, QLatin1Char('9')) << 359999 << false;
+        QTest::newRow("negative") << period << "-999999" << 359999 << true;
+        QTest::newRow("nothing typed") << period << "" << 0 << true;
+        QTest::newRow("a lone sign") << period << "-" << 0 << true;
+        QTest::newRow("a lone separator") << period << "." << 0 << true;
+    }
+    void within()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, text);
+        QFETCH(int, longest);
+        QFETCH(bool, within);
+        setDecimalSeparator(separator);
+        QCOMPARE(durationCellWithin(text, longest), within);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDurationCell)

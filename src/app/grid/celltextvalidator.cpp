@@ -22,9 +22,9 @@ bool textFitsEditor(CellEditorKind kind, const QString &text)
 }
 
 CellTextValidator::CellTextValidator(CellEditorKind kind, int maxLength, QString originalText,
-                                     QObject *parent)
+                                     QObject *parent, TextCheck cellCheck)
     : QValidator(parent), m_kind(kind), m_maxLength(maxLength),
-      m_originalText(std::move(originalText))
+      m_originalText(std::move(originalText)), m_cellCheck(std::move(cellCheck))
 {}
 
 QValidator::State CellTextValidator::validate(QString &input, int &) const
@@ -40,5 +40,7 @@ QValidator::State CellTextValidator::validate(QString &input, int &) const
     }
     if (m_maxLength > 0 && input.size() > m_maxLength)
         return Invalid;
-    return textFitsEditor(m_kind, input) ? Acceptable : Invalid;
+    if (!textFitsEditor(m_kind, input))
+        return Invalid;
+    return !m_cellCheck || m_cellCheck(input) ? Acceptable : Invalid;
 }

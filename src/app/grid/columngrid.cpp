@@ -366,6 +366,16 @@ void ColumnGrid::setEditCellDoneHandler(EditCellDoneHandler handler)
     m_editCellDoneHandler = std::move(handler);
 }
 
+void ColumnGrid::setCellTextCheck(CellTextCheck check)
+{
+    m_cellTextCheck = std::move(check);
+}
+
+bool ColumnGrid::cellTakesText(int column, int row, const QString &text) const
+{
+    return !m_cellTextCheck || m_cellTextCheck(column, row, text);
+}
+
 void ColumnGrid::keyboardSearch(const QString &)
 {
     // A key that opens no editor leaves the current cell where it is, as in a spreadsheet.
@@ -488,6 +498,9 @@ bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
             return false;
         setCellText(column, row,
                     cellText(column, row) == m_tickedText ? m_clearText : m_tickedText);
+        // A toggle is a whole in-place edit: it ends where it begins.
+        if (m_editCellDoneHandler)
+            runOperatorEvent([&] { m_editCellDoneHandler(column, row); });
         return true;
     }
     if (kind == CellEditorKind::None || !operatorMayEdit(column, row))

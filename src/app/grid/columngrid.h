@@ -45,6 +45,9 @@ public:
     using ComboChangeHandler =
         std::function<void(int column, int row, int itemIndex, const QString &caption)>;
     using EditCellDoneHandler = std::function<void(int column, int row)>;
+    // Whether a cell takes a text its editor kind allows; typing and pasting are refused
+    // otherwise.
+    using CellTextCheck = std::function<bool(int column, int row, const QString &text)>;
 
     // Created with the header row and one step row, and no columns until setColumns().
     explicit ColumnGrid(QWidget *parent = nullptr);
@@ -94,6 +97,8 @@ public:
     void setSelectCellHandler(SelectCellHandler handler);
     void setComboChangeHandler(ComboChangeHandler handler);
     void setEditCellDoneHandler(EditCellDoneHandler handler);
+    void setCellTextCheck(CellTextCheck check);
+    bool cellTakesText(int column, int row, const QString &text) const;
 
     void keyboardSearch(const QString &search) override;
 
@@ -147,4 +152,5 @@ private:
     SelectCellHandler m_selectCellHandler;
     ComboChangeHandler m_comboChangeHandler;
     EditCellDoneHandler m_editCellDoneHandler;
+    CellTextCheck m_cellTextCheck;
 };

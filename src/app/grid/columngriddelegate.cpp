@@ -126,8 +126,12 @@ QWidget *ColumnGridDelegate::makeEditor(QWidget *parent, const QModelIndex &inde
     case CellEditorKind::Text: {
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
-        edit->setValidator(
-            new CellTextValidator(kind, definition.maxLength, m_grid->cellText(column, row), edit));
+        const QPointer<ColumnGrid> grid(m_grid);
+        const auto cellCheck = [grid, column, row](const QString &text) {
+            return !grid || grid->cellTakesText(column, row, text);
+        };
+        edit->setValidator(new CellTextValidator(kind, definition.maxLength,
+                                                 m_grid->cellText(column, row), edit, cellCheck));
         return edit;
     }
     case CellEditorKind::None:

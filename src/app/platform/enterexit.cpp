@@ -2,9 +2,12 @@
 
 #include "app/platform/operatorevent.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -13,7 +16,30 @@ namespace {
 QPointer<QWidget> g_entered;
 int g_guardDepth = 0;
 int g_handlerDepth = 0;
-int g_leavingDepth = 0; // an onExit handler is running; nothing is entered yet
+int g_leavingDepth = 0;       // an onExit handler is running; nothing is entered yet
+QPointer<QWidget> g_handedTo; // a control's focus fallback took the focus in a guard
+
+// Kept as a child of its control, so that it goes with it.
+class FocusFallback : public QObject
+{
+public:
+    FocusFallback(QWidget *control, std::function<QWidget *()> target)
+        : QObject(control), m_target(std::move(target))
+    {}
+    QWidget *target() const { return m_target ? m_target() : nullptr; }
+
+    static FocusFallback *of(const QWidget *control)
+    {
+        for (QObject *child : control->children()) {
+            if (auto *fallback = dynamic_cast<FocusFallback *>(child))
+                return fallback;
+        }
+        return nullptr;
+    }
+
+private:
+    std::function<QWidget *()> m_target;
+};
 
 EnterExitHandlers *handlersOf(QWidget *widget)
 {
@@ -79,22 +105,66 @@ bool canTakeFocus(const QWidget *widget, const QWidget *window)
            widget->isVisibleTo(window) && widget->isEnabled() && !widget->focusProxy();
 }
 
-// Qt moves the focus off a hidden or disabled control only in the active window; in an
-// inactive one it would do so on the next activation, where the move would look like
-// code's. Make that move now, while it is known to be ours.
-void moveFocusOffUnusable(QWidget *window)
+bool isUsable(const QWidget *widget, const QWidget *window)
+{
+    return widget->isVisibleTo(window) && widget->isEnabled();
+}
+
+// A push or tool button acts on the next space or Enter: a focus that merely falls there
+// could delete or replace what the operator made.
+bool isActionButton(const QWidget *widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return button && !button->isCheckable();
+}
+
+// The control a fallback names for a control that can no longer hold the focus, when it
+// can take it.
+QWidget *fallbackTarget(const QWidget *lost, const QWidget *window)
+{
+    const FocusFallback *fallback = FocusFallback::of(lost);
+    QWidget *target = fallback ? fallback->target() : nullptr;
+    return target && canTakeFocus(target, window) ? target : nullptr;
+}
+
+// The next control in the tab order that can take the focus and is no action button.
+QWidget *nextHarmlessControl(QWidget *lost, const QWidget *window)
+{
+    for (QWidget *next = lost->nextInFocusChain(); next && next != lost;
+         next = next->nextInFocusChain()) {
+        if (canTakeFocus(next, window) && !isActionButton(next))
+            return next;
+    }
+    return nullptr;
+}
+
+// Qt moves the focus off a hidden or disabled control by itself only in the active window,
+// and then to whatever control comes next; in an inactive one it would do so on the next
+// activation, where the move would look like code's. Make that move now, while it is
+// known to be ours: to the control's fallback, or else to the next harmless control.
+// `before` held the focus when the guard began.
+void moveFocusOffUnusable(QWidget *window, QWidget *before)
 {
     QWidget *focus = window->focusWidget();
-    if (!focus || (focus->isVisibleTo(window) && focus->isEnabled()))
+    const bool movedByQt =
+        before && before != focus && before->window() == window && !isUsable(before, window);
+    QWidget *lost = movedByQt ? before : focus;
+    if (!lost || isUsable(lost, window))
         return;
-    for (QWidget *next = focus->nextInFocusChain(); next && next != focus;
-         next = next->nextInFocusChain()) {
-        if (canTakeFocus(next, window)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    QWidget *target = fallbackTarget(lost, window);
+    if (target)
+        g_handedTo = target; // entered once the guard ends, as a move from code
+    else if (movedByQt && focus && isUsable(focus, window) && !isActionButton(focus))
+        return; // Qt's own choice is harmless
+    else
+        target = nextHarmlessControl(lost, window);
+    if (!target) {
+        if (focus)
+            focus->clearFocus();
+        return;
     }
-    focus->clearFocus();
+    if (target != focus)
+        target->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace
@@ -127,6 +197,12 @@ void trackFocusOut(QWidget *control, Qt::FocusReason reason)
     leave(control, target);
 }
 
+void setFocusFallback(QWidget *control, std::function<QWidget *()> target)
+{
+    delete FocusFallback::of(control);
+    new FocusFallback(control, std::move(target));
+}
+
 FocusMoveGuard::FocusMoveGuard(QWidget *scope)
     : m_window(scope ? scope->window() : nullptr),
       m_focusBefore(m_window ? m_window->focusWidget() : nullptr)
@@ -137,9 +213,10 @@ FocusMoveGuard::FocusMoveGuard(QWidget *scope)
 FocusMoveGuard::~FocusMoveGuard()
 {
     if (m_window)
-        moveFocusOffUnusable(m_window);
+        moveFocusOffUnusable(m_window, m_focusBefore);
     if (--g_guardDepth > 0 || !m_window)
         return;
+    const QPointer<QWidget> handedTo = std::exchange(g_handedTo, nullptr);
     // Between an exit and the next enter the leave decides what is entered (see leave()).
     if (g_leavingDepth > 0 && !g_entered)
         return;
@@ -151,4 +228,6 @@ FocusMoveGuard::~FocusMoveGuard()
     if (focus == m_focusBefore)
         return;
     g_entered = handlersOf(focus) ? focus : nullptr;
+    if (g_entered && g_entered == handedTo)
+        run(focus, &EnterExitHandlers::onEnter);
 }

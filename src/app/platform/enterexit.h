@@ -35,6 +35,13 @@ public:
 void trackFocusIn(QWidget *control, Qt::FocusReason reason);
 void trackFocusOut(QWidget *control, Qt::FocusReason reason);
 
+// Where the focus goes when the control holding it is hidden or disabled: the control
+// that `target` names, when it can take the focus; that move counts as entering it, as a
+// move from code does. Without a fallback, or when it cannot take it, the focus goes on
+// to the next control in the tab order that is no push or tool button (such a button
+// would act on the next space or Enter), which counts as entered without its onEnter.
+void setFocusFallback(QWidget *control, std::function<QWidget *()> target);
+
 // While one lives, focus moves count neither as entering nor as leaving a control.
 // Use it around code that hides, disables or switches away the focused control;
 // scope is any widget of the window concerned. When the focus moved while it lived,

@@ -294,7 +294,10 @@ private slots:
             QCOMPARE(m_grid->cellText(column, 1), expected);
             QVERIFY(!editing());
         }
-        QCOMPARE(m_events, QStringList());
+        // Each toggle is an edit of its own, done as soon as made.
+        const bool toggled = texts.first() != texts.last();
+        const QString done = QStringLiteral("done %1,1").arg(column);
+        QCOMPARE(m_events, toggled ? (QStringList{done, done}) : QStringList());
     }
 
     void pickingAComboItem_data()

@@ -3,12 +3,14 @@
 #include "app/platform/controlstate.h"
 #include "app/platform/digitedit.h"
 #include "app/platform/edit.h"
+#include "app/platform/enterexit.h"
 #include "app/platform/memo.h"
 #include "numbers/conversionerror.h"
 #include "support/errorboxtest.h"
 #include "support/windowactivation.h"
 
 #include <QAbstractItemView>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -161,6 +163,48 @@ private slots:
         // The control the focus landed on counts as entered: leaving it is an exit.
         QTest::keyClick(w.b, Qt::Key_Tab);
         QCOMPARE(w.log, QStringList({"exit b", "enter memo"}));
+    }
+
+    // Disabled under the focus, a control hands it to its fallback, which is entered, or
+    // else to the next control in the tab order that is no push button: a space or Enter
+    // meant for the disabled button must not press another one.
+    void theFocusNeverFallsOnAPushButton_data()
+    {
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("fallbackUsable");
+        QTest::addColumn<QString>("landsOn");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("next in the tab order") << false << false << "check" << QStringList();
+        QTest::newRow("fallback") << true << true << "c" << QStringList{"enter c"};
+        QTest::newRow("fallback disabled") << true << false << "check" << QStringList();
+    }
+    void theFocusNeverFallsOnAPushButton()
+    {
+        QFETCH(bool, fallback);
+        QFETCH(bool, fallbackUsable);
+        QFETCH(QString, landsOn);
+        QFETCH(QStringList, log);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *add = new QPushButton(QStringLiteral("add"));
+        auto *remove = new QPushButton(QStringLiteral("remove"));
+        auto *check = new CheckBox;
+        auto *c = new Edit;
+        for (QWidget *control : std::initializer_list<QWidget *>{add, remove, check, c})
+            layout->addWidget(control);
+        QStringList entered;
+        check->onEnter = [&] { entered << "enter check"; };
+        c->onEnter = [&] { entered << "enter c"; };
+        if (fallback)
+            setFocusFallback(add, [c] { return c; });
+        c->setEnabled(fallbackUsable);
+        add->setFocus();
+        QVERIFY(showAndActivate(window));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), add, 1000);
+        setControlEnabled(add, false);
+        const QMap<QString, QWidget *> byName{{"check", check}, {"c", c}};
+        QCOMPARE(QApplication::focusWidget(), byName.value(landsOn));
+        QCOMPARE(entered, log);
     }
 
     // Qt names the new control as the focus widget before the old one's exit handler

@@ -14,6 +14,18 @@
 #include <QTabWidget>
 #include <QtTest>
 
+// The activation a drop-down asked for when it opened arrives only once it has closed (the
+// window stays active while a drop-down is open), and would leave the hidden drop-down as
+// the active window: the window takes the activation back.
+void StepOperator::reactivate(QWidget *window)
+{
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window, 1000);
+}
+
 void StepOperator::clickCell(int row, int column, Qt::KeyboardModifiers modifiers)
 {
     ColumnGrid *grid = m_fixture.grid();
@@ -69,6 +81,7 @@ void StepOperator::pick(const char *name, int item)
     QVERIFY2(!itemRect.isEmpty(), "the item is not offered");
     QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, itemRect.center());
     QTRY_VERIFY2_WITH_TIMEOUT(!items->isVisible(), name, 1000);
+    reactivate(combo->window());
 }
 
 void StepOperator::click(const char *name)
@@ -115,6 +128,7 @@ void StepOperator::pickInGrid(int column, int row, int item)
     QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, itemRect.center());
     QTRY_VERIFY_WITH_TIMEOUT(!items->isVisible(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!combo->isVisible() || combo != QApplication::focusWidget(), 1000);
+    reactivate(grid->window());
 }
 
 void StepOperator::typeInGrid(int column, int row, const QString &keys)

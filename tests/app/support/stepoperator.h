@@ -74,6 +74,7 @@ public:
 
 private:
     void clickCell(int row, int column, Qt::KeyboardModifiers modifiers);
+    static void reactivate(QWidget *window);
 
     WindowFixture &m_fixture;
 };
