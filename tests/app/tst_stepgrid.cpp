@@ -324,6 +324,72 @@ private slots:
         QCOMPARE(grid()->indexAt(grid()->visualRect(speed).center()), speed);
     }
 
+    // A cell scrolled partly beneath the step numbers and opened there by the mouse comes
+    // out whole, so that its editor is not hidden beneath them.
+    void aCellOpenedBesideTheStepNumbersComesOut()
+    {
+        window()->resize(1280, 741);
+        settle();
+        const int fixedRight = grid()->columnWidth(StepCol::STEP);
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        // The first list column the sideways scroll can put 20 pixels beneath them.
+        QModelIndex endType;
+        for (const int column :
+             {int(StepCol::DataCol), int(StepCol::EndType), int(StepCol::QCType)}) {
+            endType = grid()->model()->index(0, column);
+            const int value =
+                sideways->value() + grid()->visualRect(endType).left() - (fixedRight - 20);
+            if (value >= sideways->minimum() && value <= sideways->maximum()) {
+                sideways->setValue(value);
+                break;
+            }
+        }
+        settle();
+        QCOMPARE(grid()->visualRect(endType).left(), fixedRight - 20);
+
+        const QPoint visiblePart(fixedRight + 10, grid()->visualRect(endType).center().y());
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
+        QTRY_VERIFY_WITH_TIMEOUT(editing(), 1000);
+        QVERIFY(grid()->visualRect(endType).left() >= fixedRight);
+        const auto editors =
+            grid()->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *editor : editors) {
+            if (editor->isVisible())
+                QVERIFY(editor->geometry().left() >= fixedRight);
+        }
+    }
+
+    // The step numbers beside a row are that row's, also with the grid scrolled down to
+    // the last of 25 steps, as Add leaves it, and scrolled back up.
+    void theStepNumbersFollowTheRows()
+    {
+        window()->resize(1280, 741);
+        for (int step = 2; step <= 25; ++step)
+            window()->AddStep_BtnClick(nullptr);
+        settle();
+        QCOMPARE(selected_Step, 25);
+        auto *fixed = m_fixture->control<QTableView>("fixedColumnView");
+        QVERIFY(fixed);
+        QScrollBar *downwards = grid()->verticalScrollBar();
+        QVERIFY(downwards->maximum() > 0);
+        for (const int position : {downwards->value(), downwards->minimum() + 1}) {
+            downwards->setValue(position);
+            settle();
+            int rowsSeen = 0;
+            for (int y = 0; y < grid()->viewport()->height(); y += 5) {
+                const int row = grid()->rowAt(y);
+                if (row < 0)
+                    continue;
+                const QPoint inFixed =
+                    fixed->viewport()->mapFromGlobal(grid()->viewport()->mapToGlobal(QPoint(1, y)));
+                QCOMPARE(fixed->rowAt(inFixed.y()), row);
+                ++rowsSeen;
+            }
+            QVERIFY(rowsSeen > 0);
+        }
+    }
+
     // Every column shows its header and its widest value in ordinary use whole: the
     // longest item of a list, also in the cell's drop-down, and a number of six digits
     // and two decimals. A wide window's spare width goes to the columns.

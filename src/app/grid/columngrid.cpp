@@ -505,7 +505,12 @@ bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
     }
     if (kind == CellEditorKind::None || !operatorMayEdit(column, row))
         return false;
-    return QTableWidget::edit(index, trigger, event);
+    if (!QTableWidget::edit(index, trigger, event))
+        return false;
+    // A click makes a cell current without scrolling; an editor opened on a cell partly
+    // beneath the step numbers would stay hidden there.
+    scrollTo(index);
+    return true;
 }
 
 void ColumnGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
@@ -597,10 +602,18 @@ void ColumnGrid::setUpFixedColumnView()
             });
     connect(verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int row, int, int height) { m_fixedColumnView->setRowHeight(row, height); });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, view->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
-            &QScrollBar::setValue);
+    // The grid leads: the fixed column lays out its rows later than the grid, so a
+    // value set before its range has grown is set again once it has. Nothing scrolls
+    // the fixed column on its own, as it takes no input.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ColumnGrid::followVerticalScroll);
+    connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &ColumnGrid::followVerticalScroll);
+}
+
+void ColumnGrid::followVerticalScroll()
+{
+    m_fixedColumnView->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 int ColumnGrid::fixedColumnRight() const
@@ -625,7 +638,7 @@ void ColumnGrid::placeFixedColumnView()
     m_fixedColumnView->setColumnWidth(0, width);
     m_fixedColumnView->setGeometry(viewport()->x(), top, width,
                                    viewport()->y() + viewport()->height() - top);
-    m_fixedColumnView->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    followVerticalScroll();
 }
 
 void ColumnGrid::updateGeometries()

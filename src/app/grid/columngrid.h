@@ -132,6 +132,7 @@ private:
     void raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption);
     void setUpFixedColumnView();
     void placeFixedColumnView();
+    void followVerticalScroll();  // the fixed column shows the rows the grid shows
     int fixedColumnRight() const; // in the viewport; 0 while column 0 is not shown
     // The least width of a column: its header, and its widest value in ordinary use
     // (the longest item of a list; six digits and two decimals for a number).
