@@ -321,8 +321,9 @@ void Tmain_form::showEditedCellInPanel(int column, int row)
     default:
         break; // durations, check boxes and lists: the row's binding shows them
     }
-    // A rule runs only for a field the operator could have left.
-    if (!field || !field->isEnabled() || !field->isVisibleTo(this))
+    // A rule runs only for a field the operator could have left; the page itself may
+    // be hidden already, when the cell was left for the yield page.
+    if (!field || !field->isEnabled() || !field->isVisibleTo(ui->AdvOfficePage1))
         return;
     (this->*change)(field);
     (this->*rule)(field);

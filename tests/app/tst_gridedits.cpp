@@ -162,6 +162,24 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::Density, 1), QStringLiteral("2"));
     }
 
+    // A cell left for the yield page is judged as the panel's field left that way: the
+    // page is hidden by then, and its row gets the reset all the same.
+    void aCellLeftForTheYieldPageIsJudged()
+    {
+        op().clickRow(1, StepCol::SPEED);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid());
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QStringLiteral("999"));
+        op().clickTab("AdvToolBarPager1", 1);
+        QCOMPARE(dialogs().texts(RecordingDialogs::Kind::Message),
+                 QStringList{"Speed must be between 0 and 250 RPM."});
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 1), QStringLiteral("0"));
+        op().clickTab("AdvToolBarPager1", 0);
+        QCOMPARE(op().text("Speed"), QStringLiteral("0"));
+    }
+
     // A check box ticked or cleared in the grid's cell is ticked or cleared in the panel.
     void aToggledCellReachesThePanel_data()
     {
