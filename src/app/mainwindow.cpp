@@ -109,7 +109,11 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     runOperatorEvent([this] { m_onCreate(); });
 }
 
-Tmain_form::~Tmain_form() = default;
+Tmain_form::~Tmain_form()
+{
+    // The grid's handlers are this window's; the grid outlives its body.
+    ui->STEP_AdvColumnGrid->letGo();
+}
 
 // The designed "0.00" texts are written with the locale's decimal separator.
 void Tmain_form::localiseDesignedNumbers()

@@ -180,6 +180,17 @@ private slots:
         QCOMPARE(op().text("Speed"), QStringLiteral("0"));
     }
 
+    // A window going away while a cell is edited runs no rule of the window it was: the
+    // edit is dropped, not committed by the focus leaving it during the teardown.
+    void aWindowGoneWhileACellIsEditedRunsNothing()
+    {
+        op().clickRow(1, StepCol::SPEED);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999"));
+        fixture().window.reset();
+        QCOMPARE(dialogs().texts(RecordingDialogs::Kind::Message), QStringList());
+    }
+
     // A check box ticked or cleared in the grid's cell is ticked or cleared in the panel.
     void aToggledCellReachesThePanel_data()
     {

@@ -65,6 +65,21 @@ ColumnGrid::ColumnGrid(QWidget *parent)
             });
 }
 
+ColumnGrid::~ColumnGrid()
+{
+    letGo();
+}
+
+void ColumnGrid::letGo()
+{
+    m_selectCellHandler = nullptr;
+    m_comboChangeHandler = nullptr;
+    m_editCellDoneHandler = nullptr;
+    m_cellTextCheck = nullptr;
+    if (m_editor)
+        closeEditor(m_editor, QAbstractItemDelegate::RevertModelCache);
+}
+
 // ---- columns
 
 void ColumnGrid::setColumns(const QVector<GridColumn> &columns)

@@ -51,6 +51,7 @@ public:
 
     // Created with the header row and one step row, and no columns until setColumns().
     explicit ColumnGrid(QWidget *parent = nullptr);
+    ~ColumnGrid() override;
 
     // Columns. Column 0 is always fixed.
     void setColumns(const QVector<GridColumn> &columns);
@@ -98,6 +99,9 @@ public:
     void setComboChangeHandler(ComboChangeHandler handler);
     void setEditCellDoneHandler(EditCellDoneHandler handler);
     void setCellTextCheck(CellTextCheck check);
+    // For an owner that is going: an open editor closes unreported, not committed by the
+    // focus leaving it while windows are torn down, and no handler or check runs again.
+    void letGo();
     bool cellTakesText(int column, int row, const QString &text) const;
 
     void keyboardSearch(const QString &search) override;
