@@ -1,6 +1,7 @@
 #include "support/windowfixture.h"
 #include "support/yieldpagehelpers.h"
 
+#include "childprocess.h"
 #include "fifo.h"
 
 #include "app/platform/filesizelimit.h"
@@ -9,15 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -78,27 +75,17 @@ private slots:
         // The save runs in a fresh copy of this program (see main), started under the
         // limit in the same user; a forked copy of a process with a window could inherit
         // a lock a Qt thread held at the fork.
-        QProcess program;
-        program.setChildProcessModifier([] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 100;
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
-        program.start(QCoreApplication::applicationFilePath(),
-                      {saveArgument, yield ? QStringLiteral("yield") : QStringLiteral("viscosity"),
-                       path, folderBefore});
-        const bool finished = program.waitForFinished(10000);
-        if (!finished) {
-            program.kill();
-            program.waitForFinished();
-        }
-        QVERIFY2(finished, "the save did not end");
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        const QStringList seen = QString::fromLocal8Bit(program.readAllStandardOutput())
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const FreshCopyRun program = runFreshCopy(
+            {saveArgument, yield ? QStringLiteral("yield") : QStringLiteral("viscosity"), path,
+             folderBefore},
+            10000, [] {
+                ignoreFileSizeSignal();
+                limitFileSize(100);
+            });
+        QVERIFY2(program.finished, "the save did not end");
+        QVERIFY(program.endedNormally);
+        QCOMPARE(program.exitCode, 0);
+        const QStringList &seen = program.lines;
 
         QCOMPARE(seen, box.split(QLatin1Char('\n'))
                            << QStringLiteral("SaveFolder ") + folderBefore);

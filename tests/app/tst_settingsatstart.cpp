@@ -1,5 +1,6 @@
 #include "support/windowfixture.h"
 
+#include "childprocess.h"
 #include "fifo.h"
 
 #include "editor/editorstate.h"
@@ -7,7 +8,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -192,18 +192,11 @@ private slots:
         QVERIFY(makeFifo(user->settings().configFolder() + QLatin1Char('/') + fifo));
 
         // A fresh copy of this program, which may wait for good if the window does.
-        QProcess program;
-        program.start(QCoreApplication::applicationFilePath(), {startAndCloseArgument});
-        const bool finished = program.waitForFinished(5000);
-        if (!finished) {
-            program.kill();
-            program.waitForFinished();
-        }
-        QVERIFY2(finished, "the window waited for the FIFO");
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        const QStringList seen = QString::fromLocal8Bit(program.readAllStandardOutput())
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const FreshCopyRun program = runFreshCopy({startAndCloseArgument}, 5000);
+        QVERIFY2(program.finished, "the window waited for the FIFO");
+        QVERIFY(program.endedNormally);
+        QCOMPARE(program.exitCode, 0);
+        const QStringList &seen = program.lines;
 
         QStringList expected;
         if (!storeUsable)

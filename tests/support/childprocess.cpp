@@ -1,8 +1,10 @@
 #include "childprocess.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QIODevice>
+#include <QProcess>
 
 #include <cerrno>
 #include <csignal>
@@ -85,6 +87,26 @@ std::optional<QStringList> runInChild(const std::function<QStringList()> &work, 
     QDataStream in(report);
     in >> texts;
     return texts;
+}
+
+FreshCopyRun runFreshCopy(const QStringList &arguments, int timeoutMs,
+                          const std::function<void()> &prepare)
+{
+    QProcess program;
+    if (prepare)
+        program.setChildProcessModifier(prepare);
+    program.start(QCoreApplication::applicationFilePath(), arguments);
+    FreshCopyRun run;
+    run.finished = program.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        program.kill();
+        program.waitForFinished();
+    }
+    run.endedNormally = program.exitStatus() == QProcess::NormalExit;
+    run.exitCode = program.exitCode();
+    run.lines = QString::fromLocal8Bit(program.readAllStandardOutput())
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
 }
 
 void limitFileSize(qint64 bytes)

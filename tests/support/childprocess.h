@@ -16,6 +16,21 @@
 std::optional<QStringList> runInChild(const std::function<QStringList()> &work,
                                       int timeoutMs = 10000);
 
+// What a fresh copy of this test program printed, and how it ended.
+struct FreshCopyRun
+{
+    bool finished = false; // within the time; a copy still running then is killed
+    bool endedNormally = false;
+    int exitCode = -1;
+    QStringList lines; // of its standard output, empty ones left out
+};
+
+// Runs this test program anew with the arguments, for what a fork of a process with a
+// window must not do (a Qt thread may hold a lock at the fork). prepare, if given, runs
+// in the new process before the program starts, for its limits and signals.
+FreshCopyRun runFreshCopy(const QStringList &arguments, int timeoutMs,
+                          const std::function<void()> &prepare = {});
+
 // In a child only: every file this process writes stops growing at the given size, as
 // on a full disk. A write beyond raises SIGXFSZ, which ends the process unless it is
 // ignored, as the program does at its start.
