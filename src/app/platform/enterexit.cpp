@@ -99,15 +99,15 @@ void leave(QWidget *control, QWidget *pending)
     run(now, &EnterExitHandlers::onEnter);
 }
 
-bool canTakeFocus(const QWidget *widget, const QWidget *window)
-{
-    return widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) &&
-           widget->isVisibleTo(window) && widget->isEnabled() && !widget->focusProxy();
-}
-
 bool isUsable(const QWidget *widget, const QWidget *window)
 {
     return widget->isVisibleTo(window) && widget->isEnabled();
+}
+
+bool canTakeFocus(const QWidget *widget, const QWidget *window)
+{
+    return widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) &&
+           isUsable(widget, window) && !widget->focusProxy();
 }
 
 // A push or tool button acts on the next space or Enter: a focus that merely falls there
