@@ -44,8 +44,8 @@ torvanel_layer(rules USES units)
 torvanel_layer(programfiles USES rules files)
 # The per-user settings store, special-folder tokens, the data folder.
 torvanel_layer(settings USES editor files)
-# Our own small stand-ins for what the original UI platform gave: controls with its
-# event rules, dialogs, the error box.
+# Controls with the event rules the window's handlers are written for, dialogs, the
+# error box.
 torvanel_layer(app/platform USES numbers editor LINKS Qt6::Widgets)
 # The step grid.
 torvanel_layer(app/grid USES app/platform)

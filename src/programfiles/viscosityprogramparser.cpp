@@ -60,8 +60,8 @@ public:
         refuse(m_section, QLatin1String(key), reason);
     }
 
-    // A whole-number key that is no whole number takes its default, as stored files
-    // have always been read.
+    // A whole-number key that is no whole number takes its default, so that such a file
+    // still loads.
     qint32 whole(const char *key, qint32 defaultValue) const
     {
         return m_ini.readInteger(m_section, QLatin1String(key), defaultValue);

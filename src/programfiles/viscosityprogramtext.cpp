@@ -365,7 +365,7 @@ QString errorSavingTestMessage(int step, const QString &key, const QString &reas
 {
     QString why = reason.trimmed();
     if (!why.endsWith(QLatin1Char('.')))
-        why += QLatin1Char('.'); // the platform's own messages end without one
+        why += QLatin1Char('.'); // some reasons end without one
     return errorSavingTestMessage() + QLatin1Char('\n') + location(step, key) +
            QStringLiteral(": ") + why;
 }

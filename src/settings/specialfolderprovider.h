@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The system's answers about special folders, numbered as the shell numbers them
-// (0 desktop, 5 personal documents, 40 profile, ...). The token list asks through
-// this so that tests can hand it folders of their own.
+// The system's answers about special folders, by the numbers of their tokens in
+// SFPathNames (0 desktop, 5 personal documents, 40 profile, ...). The token list asks
+// through this so that tests can hand it folders of their own.
 class SpecialFolderProvider
 {
 public:

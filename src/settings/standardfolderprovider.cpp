@@ -67,7 +67,7 @@ QString mappedLocation(int folder)
 
 QString StandardFolderProvider::folderPath(int folder) const
 {
-    // Like the shell's query without creation: only a folder that exists counts.
+    // Only a folder that exists counts; createFolder makes one.
     const QString path = mappedLocation(folder);
     return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
 }

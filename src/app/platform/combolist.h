@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// A drop-down list with the original platform's event rules. Promote QComboBox to it in
-// the .ui file.
+// A drop-down list with the event rules below, which the window's handlers rely on.
+// Promote QComboBox to it in the .ui file.
 //
 // - onItemSelected(index) runs when the operator picks an item (from the drop-down, with
 //   the keyboard, by type-ahead or with the wheel), also when it is the item already

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-// A one-line edit with the original platform's event rules. Promote QLineEdit to it in
-// the .ui file; RealNumberEdit and DigitEdit are its number kinds.
+// A one-line edit with the event rules below, which the window's handlers rely on.
+// Promote QLineEdit to it in the .ui file; RealNumberEdit and DigitEdit are its number kinds.
 //
 // - onChange runs whenever the text changes. Typing, pasting, cutting, deleting and
 //   dropping run it through runOperatorEvent. Program code changes the text with

@@ -11,8 +11,8 @@
 
 namespace {
 
-// The control that the handlers take as holding the focus, as the original's form kept
-// its active control: it does not change when the window is deactivated.
+// The control that the handlers take as holding the focus. It does not change when the
+// window is deactivated, so a message box or another window is no leaving of it.
 QPointer<QWidget> g_entered;
 int g_guardDepth = 0;
 int g_handlerDepth = 0;

@@ -4,9 +4,9 @@
 
 #include <QPlainTextEdit>
 
-// A multi-line text with the original platform's text form: text() gives the lines
-// joined by CR LF (no line end after the last line), and a line break counts as two
-// characters against inputMaxLength (0: no limit). The limit holds for what the
+// A multi-line text: text() gives the lines joined by CR LF (no line end after the last
+// line), and a line break counts as two characters against inputMaxLength (0: no
+// limit), as many as a program file's text holds for it. The limit holds for what the
 // operator types, pastes or drops, also through an input method; setText() from code
 // takes any length and any of CR LF, LF or CR as line breaks. Tab moves the focus on.
 // onEnter / onExit: see enterexit.h. Promote QPlainTextEdit to it in the .ui file.

@@ -20,7 +20,7 @@ void RadioButton::setChecked(bool checked)
         return;
     {
         QScopedValueRollback<bool> byCode(m_settingByCode, true);
-        // An exclusive radio button refuses to be cleared; the original's could be.
+        // Qt's exclusive radio button refuses to be cleared; setChecked(false) clears it.
         const bool exclusive = autoExclusive();
         if (!checked)
             setAutoExclusive(false);
