@@ -9,6 +9,7 @@
 #include "editor/editorstate.h"
 #include "numbers/decimalseparator.h"
 #include "programfiles/yieldprogramparser.h"
+#include "rules/stepchoices.h"
 #include "rules/yieldfieldrules.h"
 #include "rules/yieldkeyfilter.h"
 #include "units/unittypes.h"
@@ -73,8 +74,9 @@ void Tmain_form::ZeroSpeedChange(QObject *Sender)
 void Tmain_form::Temperature1Change(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    applyVerdict(yieldTemperatureRule(ui->Temperature1->text(), UnitTypes[6].Curr),
-                 ui->Temperature1);
+    applyVerdict(
+        yieldTemperatureRule(ui->Temperature1->text(), UnitTypes[UnitKind::temperature].Curr),
+        ui->Temperature1);
 }
 
 void Tmain_form::TorqueReductionChange(QObject *Sender)
@@ -202,9 +204,9 @@ YieldPage Tmain_form::gatherYieldPage() const
 YieldFileContext Tmain_form::yieldFileContext() const
 {
     YieldFileContext context;
-    context.stressUnit = UnitTypes[4].Curr;
-    context.temperatureUnit = UnitTypes[6].Curr;
-    context.speedIn1PerS = ui->SPDUnitCmbBox->currentIndex() == 1;
+    context.stressUnit = UnitTypes[UnitKind::shearStress].Curr;
+    context.temperatureUnit = UnitTypes[UnitKind::temperature].Curr;
+    context.speedIn1PerS = speedUnitAt(ui->SPDUnitCmbBox->currentIndex()) == SpeedUnit::PerSecond;
     return context;
 }
 
