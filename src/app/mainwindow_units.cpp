@@ -141,9 +141,11 @@ void Tmain_form::StressUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 void Tmain_form::DefaultUnitButtonClick(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
-    TempUnitCmbBoxItemSelected(ui->TempUnitCmbBox, 0);
-    ViscUnitCmbBoxItemSelected(ui->ViscUnitCmbBox, 0);
-    DensityUnitCmbBoxItemSelected(ui->DensityUnitCmbBox, 0);
-    StressUnitCmbBoxItemSelected(ui->StressUnitCmbBox, 0);
+    // Each unit list starts with its default unit.
+    constexpr int defaultUnitItem = 0;
+    SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, listPosition(SpeedUnit::Rpm));
+    TempUnitCmbBoxItemSelected(ui->TempUnitCmbBox, defaultUnitItem);
+    ViscUnitCmbBoxItemSelected(ui->ViscUnitCmbBox, defaultUnitItem);
+    DensityUnitCmbBoxItemSelected(ui->DensityUnitCmbBox, defaultUnitItem);
+    StressUnitCmbBoxItemSelected(ui->StressUnitCmbBox, defaultUnitItem);
 }

@@ -16,13 +16,21 @@
 
 namespace {
 
-// QY-71, the first spindle the list offers.
-constexpr int defaultSpindleItem = 47;
+// Items of the spindle list.
+constexpr int qy71Item = 47;
+constexpr int qy73Item = 49;
+constexpr int qy74Item = 50;
+
+// The first spindle the list offers.
+constexpr int defaultSpindleItem = qy71Item;
+
+// The first item of the immersion mark list, "Primary".
+constexpr int primaryMarkItem = 0;
 
 // The vane spindles QY-73 and QY-74 have one immersion mark only.
 bool hasPrimaryMarkOnly(int spindleItem)
 {
-    return spindleItem == 49 || spindleItem == 50;
+    return spindleItem == qy73Item || spindleItem == qy74Item;
 }
 
 } // namespace
@@ -138,7 +146,7 @@ void Tmain_form::SpindleItemChanged(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
     if (hasPrimaryMarkOnly(itemindex))
-        ui->ImmersionMark->setCurrentIndex(0);
+        ui->ImmersionMark->setCurrentIndex(primaryMarkItem);
     followSpindleWithImmersionMark();
 }
 
@@ -155,7 +163,7 @@ void Tmain_form::resetYieldPage()
 {
     const QString zero = zeroDecimalText();
     ui->Spindle->setCurrentIndex(defaultSpindleItem);
-    ui->ImmersionMark->setCurrentIndex(0);
+    ui->ImmersionMark->setCurrentIndex(primaryMarkItem);
     followSpindleWithImmersionMark();
     ui->PreShearSpeed->setText(zero);
     ui->ZeroSpeed->setText(zero);
