@@ -7,8 +7,7 @@
 #
 #   torvanel_layer(<folder below src/> [USES <layer>...] [LINKS <library>...])
 #
-# A layer uses only layers declared before it, so the arrows point one way. A folder
-# without sources yet still makes its library, one that only carries its links.
+# A layer uses only layers declared before it, so the arrows point one way.
 
 set(TORVANEL_LAYERS "")
 

@@ -17,6 +17,7 @@
 #include "editor/editorstate.h"
 #include "numbers/decimalseparator.h"
 #include "numbers/numbertext.h"
+#include "rules/stepchoices.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
 #include "units/unittypes.h"
@@ -254,19 +255,9 @@ void Tmain_form::FormShow(QObject *Sender)
 
     // Step panel defaults, without QC limits; the write-back flag is off, so row 1 keeps
     // what it got above.
-    setStepPanelDefaults(5);
+    setStepPanelDefaults(QcType::None);
 
-    // General parameters.
-    ui->AdvEdit1->setText(QStringLiteral("1"));
-    ui->Spindle_CmbBx->setCurrentIndex(0);
-    selectStartReportScreen();
-    ui->Xaxis_CmbBx->setCurrentIndex(6);
-    ui->Yaxis_CmbBx->setCurrentIndex(4);
-    ui->MathMod_CmbBx->setCurrentIndex(6);
-    ui->PostAvr_CmbBx->setCurrentIndex(0);
-    PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, 0);
-    ui->Savetopath_ChckBx->setChecked(false);
-    ui->Path_Edit->setText(QString());
+    setGeneralParameterDefaults(GraphAxis::Viscosity, GraphAxis::Time);
 
     resetYieldPage();
 }

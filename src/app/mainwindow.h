@@ -242,7 +242,8 @@ private:
 
     // Reset All (mainwindow_reset.cpp).
     void resetViscosityPage();
-    void setStepPanelDefaults(int qcType);
+    void setStepPanelDefaults(QcType qcType);
+    void setGeneralParameterDefaults(GraphAxis xAxis, GraphAxis yAxis);
 
     // Instrument model and pages (mainwindow_instrument.cpp).
     void showModelFeatures(bool firstModel);

@@ -8,6 +8,7 @@
 
 #include "editor/editorstate.h"
 #include "rules/fieldenabling.h"
+#include "rules/stepchoices.h"
 #include "rules/steprules.h"
 #include "units/spindles.h"
 #include "units/unittypes.h"
@@ -19,10 +20,10 @@ template <typename Context> Context endLimitContext(EndCondition condition, cons
 {
     Context context;
     context.endCondition = condition;
-    context.viscosityUnit = UnitTypes[1].Curr;
-    context.temperatureUnit = UnitTypes[6].Curr;
+    context.viscosityUnit = UnitTypes[UnitKind::viscosity].Curr;
+    context.temperatureUnit = UnitTypes[UnitKind::temperature].Curr;
     context.densityText = density;
-    context.densityUnit = UnitTypes[8].Curr;
+    context.densityUnit = UnitTypes[UnitKind::density].Curr;
     return context;
 }
 
@@ -55,7 +56,7 @@ void Tmain_form::SpeedExit(QObject *Sender)
     Q_UNUSED(Sender)
     SpeedContext context;
     context.model = ui->RadioButton2->isChecked() ? InstrumentModel::RH40 : InstrumentModel::RH20;
-    context.unit = viscositySpeedUnit() == 1 ? SpeedUnit::PerSecond : SpeedUnit::Rpm;
+    context.unit = speedUnitAt(viscositySpeedUnit());
     const int spindle = ui->Spindle_CmbBx->currentIndex() + 1;
     if (spindle >= 1 && spindle <= num_spdls)
         context.spindleSrc = SpindleData[spindle].srsrc;
@@ -66,7 +67,7 @@ void Tmain_form::TemperatureExit(QObject *Sender)
 {
     Q_UNUSED(Sender)
     TemperatureContext context;
-    context.temperatureUnit = UnitTypes[6].Curr;
+    context.temperatureUnit = UnitTypes[UnitKind::temperature].Curr;
     applyVerdict(temperatureRule(ui->Temperature->text(), context), ui->Temperature);
 }
 
@@ -74,7 +75,7 @@ void Tmain_form::DensityExit(QObject *Sender)
 {
     Q_UNUSED(Sender)
     DensityContext context;
-    context.densityUnit = UnitTypes[8].Curr;
+    context.densityUnit = UnitTypes[UnitKind::density].Curr;
     applyVerdict(densityRule(ui->Density->text(), context), ui->Density);
 }
 
@@ -98,11 +99,11 @@ QcLimitContext Tmain_form::qcLimitContext() const
 {
     QcLimitContext context;
     context.qcType = panelQcType();
-    context.viscosityUnit = UnitTypes[1].Curr;
-    context.stressUnit = UnitTypes[4].Curr;
-    context.temperatureUnit = UnitTypes[6].Curr;
+    context.viscosityUnit = UnitTypes[UnitKind::viscosity].Curr;
+    context.stressUnit = UnitTypes[UnitKind::shearStress].Curr;
+    context.temperatureUnit = UnitTypes[UnitKind::temperature].Curr;
     context.densityText = ui->Density->text();
-    context.densityUnit = UnitTypes[8].Curr;
+    context.densityUnit = UnitTypes[UnitKind::density].Curr;
     return context;
 }
 
@@ -126,9 +127,9 @@ void Tmain_form::updateViscosityFieldStates(bool announce)
     FieldEnablingContext context;
     context.endCondition = panelEndCondition();
     context.qcType = panelQcType();
-    context.viscosityUnit = UnitTypes[1].Curr;
+    context.viscosityUnit = UnitTypes[UnitKind::viscosity].Curr;
     context.densityText = ui->Density->text();
-    context.densityUnit = UnitTypes[8].Curr;
+    context.densityUnit = UnitTypes[UnitKind::density].Curr;
     const FieldEnabling enabling = fieldEnabling(context);
     setControlEnabled(ui->EndVal, enabling.endVal);
     setControlEnabled(ui->QCLow, enabling.qcLow);

@@ -7,14 +7,13 @@
 #include "app/platform/controlstate.h"
 
 #include "editor/editorstate.h"
+#include "rules/stepchoices.h"
 
 namespace {
 
 constexpr int viscosityPage = 0;
 constexpr int yieldPage = 1;
-constexpr int perSecondItem = 1;
-constexpr int graphScreenItem = 0;
-constexpr int tableScreenItem = 1;
+constexpr int perSecondItem = listPosition(SpeedUnit::PerSecond);
 
 } // namespace
 
@@ -34,7 +33,7 @@ void Tmain_form::AdvToolBarPager2Change(QObject *Sender)
         last_spindle = ui->SPDUnitCmbBox->currentIndex();
         // The yield page works in RPM; the viscosity page's unit waits in last_spindle.
         m_viscositySpeedUnitParked = true;
-        applySpeedUnit(0);
+        applySpeedUnit(listPosition(SpeedUnit::Rpm));
         ui->SPDUnitCmbBox->setItemHidden(perSecondItem, true);
     }
 }
@@ -48,8 +47,8 @@ void Tmain_form::showModelFeatures(bool firstModel)
                                                             ui->AdvSmoothLabel5, ui->Yaxis_CmbBx};
     for (QWidget *control : graphControls)
         setControlVisible(control, firstModel);
-    ui->Screen_CmbBx->setItemHidden(graphScreenItem, !firstModel);
-    ui->Screen_CmbBx->setItemHidden(2, !firstModel);
+    ui->Screen_CmbBx->setItemHidden(listPosition(ReportScreen::Graph), !firstModel);
+    ui->Screen_CmbBx->setItemHidden(listPosition(ReportScreen::MathModel), !firstModel);
     selectStartReportScreen();
     const std::initializer_list<QWidget *> setPointControls = {
         ui->AdvSmoothLabel29, ui->use_temp_setPoint, ui->Temperature, ui->AdvSmoothLabel14,
@@ -63,8 +62,9 @@ void Tmain_form::showModelFeatures(bool firstModel)
 // chosen, of the start and of Reset All.
 void Tmain_form::selectStartReportScreen()
 {
-    ui->Screen_CmbBx->setCurrentIndex(ui->RadioButton3->isChecked() ? tableScreenItem
-                                                                    : graphScreenItem);
+    const ReportScreen screen =
+        ui->RadioButton3->isChecked() ? ReportScreen::Table : ReportScreen::Graph;
+    ui->Screen_CmbBx->setCurrentIndex(listPosition(screen));
 }
 
 void Tmain_form::RadioButton2Click(QObject *Sender)

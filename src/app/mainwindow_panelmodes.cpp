@@ -10,6 +10,7 @@
 
 #include "editor/editorstate.h"
 #include "numbers/decimalseparator.h"
+#include "rules/stepchoices.h"
 #include "units/conversionregistry.h"
 #include "units/unittypes.h"
 
@@ -26,6 +27,24 @@ void setAllVisible(std::initializer_list<QWidget *> controls, bool visible)
 {
     for (QWidget *control : controls)
         setControlVisible(control, visible);
+}
+
+// The last end operation a condition offers: time, points and revolutions end exactly;
+// torque and viscosity cannot rise to a maximum; a temperature offers every operation.
+EndOperation lastOperationOffered(EndCondition endCondition)
+{
+    switch (endCondition) {
+    case EndCondition::Time:
+    case EndCondition::Points:
+    case EndCondition::Revolutions:
+        break;
+    case EndCondition::Torque:
+    case EndCondition::Viscosity:
+        return EndOperation::Delta;
+    case EndCondition::Temperature:
+        return EndOperation::Rise;
+    }
+    return EndOperation::Equal;
 }
 
 // Each edit in turn: "00", then hidden.
@@ -55,10 +74,13 @@ void Tmain_form::DataColItemSelected(QObject *Sender, int itemindex)
     Q_UNUSED(Sender)
     ui->DataCol->setCurrentIndex(itemindex);
     writeBackCombo(StepCol::DataCol, ui->DataCol);
-    if (itemindex < 0 || itemindex > 4)
+    if (!isChoice<DataCollection>(itemindex))
         return;
-    const bool multiPoint = itemindex == 2 || itemindex == 3;
-    const bool averaging = itemindex == 1 || itemindex == 3;
+    const auto mode = DataCollection(itemindex);
+    const bool multiPoint =
+        mode == DataCollection::MultiPoint || mode == DataCollection::MultiPointAveraging;
+    const bool averaging =
+        mode == DataCollection::SinglePointAveraging || mode == DataCollection::MultiPointAveraging;
 
     setAllVisible({ui->AdvSmoothLabel12, ui->Label26}, multiPoint);
     for (Edit *edit : {ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit}) {
@@ -68,7 +90,7 @@ void Tmain_form::DataColItemSelected(QObject *Sender, int itemindex)
         } else {
             edit->setText(twoZeros);
             // Single Point and No Data disable the interval; Single Point Averaging hides it.
-            if (itemindex == 1)
+            if (mode == DataCollection::SinglePointAveraging)
                 setControlVisible(edit, false);
             else
                 setControlEnabled(edit, false);
@@ -95,40 +117,42 @@ void Tmain_form::EndTypeItemSelected(QObject *Sender, int itemindex)
     const QString zero = zeroDecimalText();
     ui->EndVal->setText(zero);
     ui->EndTolerance->setText(zero);
-    if (itemindex < 0 || itemindex > 5)
+    if (!isChoice<EndCondition>(itemindex))
         return;
+    const auto endCondition = EndCondition(itemindex);
 
-    const bool counted = itemindex == 1 || itemindex == 2;
+    const bool counted =
+        endCondition == EndCondition::Points || endCondition == EndCondition::Revolutions;
     ui->EndVal->setKind(counted ? RealNumberEdit::Kind::LettersAndDigits
                                 : RealNumberEdit::Kind::RealNumber);
     QString valueCaption, toleranceCaption;
-    switch (itemindex) {
-    case 0:
+    switch (endCondition) {
+    case EndCondition::Time:
         valueCaption = QStringLiteral("hh mm ss");
         toleranceCaption = QStringLiteral("mm ss");
         break;
-    case 3:
+    case EndCondition::Torque:
         valueCaption = toleranceCaption = QStringLiteral("%");
         break;
-    case 4:
-        valueCaption = toleranceCaption = unitCaption(1);
+    case EndCondition::Viscosity:
+        valueCaption = toleranceCaption = unitCaption(UnitKind::viscosity);
         break;
-    case 5:
-        valueCaption = toleranceCaption = unitCaption(6);
+    case EndCondition::Temperature:
+        valueCaption = toleranceCaption = unitCaption(UnitKind::temperature);
         break;
-    default:
+    case EndCondition::Points:
+    case EndCondition::Revolutions:
         break;
     }
     ui->EndVal_lbl->setText(valueCaption);
     ui->EndTol_lbl->setText(toleranceCaption);
 
-    // Time, points and revolutions end exactly; torque and viscosity cannot rise to a
-    // maximum; a temperature offers every operation.
-    const int offered = itemindex <= 2 ? 1 : itemindex <= 4 ? 4 : 5;
+    const int lastOffered = listPosition(lastOperationOffered(endCondition));
     for (int item = 0; item < ui->cbx_Operation->count(); ++item)
-        ui->cbx_Operation->setItemHidden(item, item >= offered);
-    ui->cbx_Operation->setCurrentIndex(0);
-    cbx_OperationItemSelected(ui->cbx_Operation, 0);
+        ui->cbx_Operation->setItemHidden(item, item > lastOffered);
+    const int equal = listPosition(EndOperation::Equal);
+    ui->cbx_Operation->setCurrentIndex(equal);
+    cbx_OperationItemSelected(ui->cbx_Operation, equal);
     updateViscosityFieldStates(false);
 }
 
@@ -137,18 +161,23 @@ void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
     Q_UNUSED(Sender)
     Q_UNUSED(itemindex)
     writeBackCombo(StepCol::EndOp, ui->cbx_Operation);
-    const int operation = ui->cbx_Operation->currentIndex();
-    const int endType = ui->EndType->currentIndex();
-    if (operation < 0 || operation > 4 || (operation == 0 && (endType < 0 || endType > 5)))
+    const int operationItem = ui->cbx_Operation->currentIndex();
+    const int endTypeItem = ui->EndType->currentIndex();
+    if (!isChoice<EndOperation>(operationItem))
+        return;
+    const auto operation = EndOperation(operationItem);
+    const auto endCondition = EndCondition(endTypeItem);
+    const bool equal = operation == EndOperation::Equal;
+    if (equal && !isChoice<EndCondition>(endTypeItem))
         return;
     const QString zero = zeroDecimalText();
-    const bool equalsTime = operation == 0 && endType == 0;
-    const bool withTolerance = operation == 0 && endType >= 3;
-    const bool delta = operation == 3;
+    const bool equalsTime = equal && endCondition == EndCondition::Time;
+    const bool withTolerance = equal && endsOnMeasuredValue(endCondition);
+    const bool delta = operation == EndOperation::Delta;
 
-    ui->EndVal1_lbl->setText(delta            ? EndCaption::tolerance
-                             : operation == 4 ? EndCaption::dropFromMaximum
-                                              : EndCaption::value);
+    ui->EndVal1_lbl->setText(delta                             ? EndCaption::tolerance
+                             : operation == EndOperation::Rise ? EndCaption::dropFromMaximum
+                                                               : EndCaption::value);
     setControlVisible(ui->plusmin1_lbl, delta);
     if (equalsTime)
         ui->EndVal->setText(zero);
@@ -180,7 +209,7 @@ void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
     // keeps it in, and a tolerance shown to its column, so that panel and row agree.
     if (withTolerance)
         EndToleranceChange(ui->EndTolerance);
-    if (endType >= 3)
+    if (endsOnMeasuredValue(endCondition))
         EndValChange(ui->EndVal);
 }
 
@@ -189,28 +218,29 @@ void Tmain_form::QCTypeItemSelected(QObject *Sender, int itemindex)
     Q_UNUSED(Sender)
     ui->QCType->setCurrentIndex(itemindex);
     writeBackCombo(StepCol::QCType, ui->QCType);
-    if (itemindex < 0 || itemindex > 5)
+    if (!isChoice<QcType>(itemindex))
         return;
-    const bool time = itemindex == 2;
-    const bool none = itemindex == 5;
+    const auto qcType = QcType(itemindex);
+    const bool time = qcType == QcType::Time;
+    const bool none = qcType == QcType::None;
     QString caption;
-    switch (itemindex) {
-    case 0:
-        caption = unitCaption(4);
+    switch (qcType) {
+    case QcType::ShearStress:
+        caption = unitCaption(UnitKind::shearStress);
         break;
-    case 1:
-        caption = unitCaption(6);
+    case QcType::Temperature:
+        caption = unitCaption(UnitKind::temperature);
         break;
-    case 2:
+    case QcType::Time:
         caption = QStringLiteral("hh mm ss");
         break;
-    case 3:
+    case QcType::Torque:
         caption = QStringLiteral("%");
         break;
-    case 4:
-        caption = unitCaption(1);
+    case QcType::Viscosity:
+        caption = unitCaption(UnitKind::viscosity);
         break;
-    default:
+    case QcType::None:
         break;
     }
     for (const auto &[limit, label] :
@@ -236,7 +266,7 @@ void Tmain_form::PostAvr_CmbBxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
     // Steps count into the test average only with "Test Average".
-    const bool testAverage = itemindex == 1;
+    const bool testAverage = itemindex == listPosition(TestAveraging::TestAverage);
     setControlEnabled(ui->CheckBox1, testAverage);
     ui->STEP_AdvColumnGrid->setColumnFixed(StepCol::CalcAvrg, !testAverage);
 }

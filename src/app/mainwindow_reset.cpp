@@ -8,6 +8,7 @@
 
 #include "editor/editorstate.h"
 #include "numbers/decimalseparator.h"
+#include "rules/stepchoices.h"
 
 namespace {
 
@@ -46,20 +47,10 @@ void Tmain_form::resetViscosityPage()
     grid->setCellText(StepCol::STEP, 1, QStringLiteral("1"));
 
     // Time limits, so that a save right after the reset stops at its equal limits.
-    setStepPanelDefaults(2);
+    setStepPanelDefaults(QcType::Time);
     KeyPressCounter = 0;
     ui->Instruction->setText(QString());
-    ui->AdvEdit1->setText(QStringLiteral("1"));
-
-    ui->Spindle_CmbBx->setCurrentIndex(0);
-    selectStartReportScreen();
-    ui->Xaxis_CmbBx->setCurrentIndex(5);   // Torque
-    ui->Yaxis_CmbBx->setCurrentIndex(6);   // Viscosity
-    ui->MathMod_CmbBx->setCurrentIndex(6); // No Math Model
-    ui->PostAvr_CmbBx->setCurrentIndex(0); // Step Average
-    PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, 0);
-    ui->Savetopath_ChckBx->setChecked(false);
-    ui->Path_Edit->setText(QString());
+    setGeneralParameterDefaults(GraphAxis::Torque, GraphAxis::Viscosity);
 
     fillStepRowFromPanel(1);
     setDataCollectionCells(1, grid->comboIndex(StepCol::DataCol, 1));
@@ -72,20 +63,37 @@ void Tmain_form::resetViscosityPage()
     ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));
 }
 
+// The general parameters of a new test. The start and Reset All show different axes.
+void Tmain_form::setGeneralParameterDefaults(GraphAxis xAxis, GraphAxis yAxis)
+{
+    ui->AdvEdit1->setText(QStringLiteral("1"));
+    ui->Spindle_CmbBx->setCurrentIndex(0);
+    selectStartReportScreen();
+    ui->Xaxis_CmbBx->setCurrentIndex(listPosition(xAxis));
+    ui->Yaxis_CmbBx->setCurrentIndex(listPosition(yAxis));
+    ui->MathMod_CmbBx->setCurrentIndex(listPosition(MathModel::NoMathModel));
+    const int stepAverage = listPosition(TestAveraging::StepAverage);
+    ui->PostAvr_CmbBx->setCurrentIndex(stepAverage);
+    PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, stepAverage);
+    ui->Savetopath_ChckBx->setChecked(false);
+    ui->Path_Edit->setText(QString());
+}
+
 // The step panel's start values, in the order whose nested handlers the modes expect.
-void Tmain_form::setStepPanelDefaults(int qcType)
+void Tmain_form::setStepPanelDefaults(QcType qcType)
 {
     const QString zero = zeroDecimalText();
     const QString twoZeros = QStringLiteral("00");
     ui->Temperature->setText(QStringLiteral("---"));
     ui->use_temp_setPoint->setChecked(false);
     ui->Speed->setText(zero);
-    ui->DataCol->setCurrentIndex(4); // No Data
-    DataColItemSelected(ui->DataCol, 4);
+    const int noData = listPosition(DataCollection::NoData);
+    ui->DataCol->setCurrentIndex(noData);
+    DataColItemSelected(ui->DataCol, noData);
     for (Edit *edit : {ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit})
         edit->setText(twoZeros);
-    ui->QCType->setCurrentIndex(qcType);
-    QCTypeItemSelected(ui->QCType, qcType);
+    ui->QCType->setCurrentIndex(listPosition(qcType));
+    QCTypeItemSelected(ui->QCType, listPosition(qcType));
     ui->QCLow->setText(zero);
     ui->QCHigh->setText(zero);
     ui->CheckBox2->setChecked(false);
@@ -93,8 +101,9 @@ void Tmain_form::setStepPanelDefaults(int qcType)
                        ui->MM_limitHigh, ui->SS_limitHigh})
         edit->setText(twoZeros);
     ui->Density->setText(zero);
-    ui->EndType->setCurrentIndex(0); // Time
-    EndTypeItemSelected(ui->EndType, 0);
+    const int time = listPosition(EndCondition::Time);
+    ui->EndType->setCurrentIndex(time);
+    EndTypeItemSelected(ui->EndType, time);
     ui->EndVal->setText(zero);
     for (Edit *edit : {ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal})
         edit->setText(twoZeros);

@@ -13,6 +13,7 @@
 #include "numbers/durationcell.h"
 #include "numbers/numberconversion.h"
 #include "numbers/numbertext.h"
+#include "rules/stepchoices.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
     });
 
     errors.attempt([&] {
-        if (ui->EndType->currentIndex() != 0) {
+        if (panelEndCondition() != EndCondition::Time) {
             ui->EndVal->setText(cell(StepCol::EndVal));
             return;
         }
@@ -152,17 +153,18 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
     });
 
     errors.attempt([&] {
-        switch (ui->cbx_Operation->currentIndex()) {
-        case 0: // "="
+        switch (EndOperation(ui->cbx_Operation->currentIndex())) {
+        case EndOperation::Equal:
             ui->EndTolerance->setText(cell(StepCol::EndTolerance));
             break;
-        case 3: // "Δ"
+        case EndOperation::Delta:
             ui->EndVal->setText(cell(StepCol::EndTolerance));
             break;
-        case 4: // "↑"
+        case EndOperation::Rise:
             ui->EndVal->setText(cell(StepCol::MaxDrop));
             break;
-        default:
+        case EndOperation::Above:
+        case EndOperation::Below:
             break;
         }
     });
@@ -178,7 +180,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         QCTypeItemSelected(ui->QCType, ui->QCType->currentIndex());
     });
 
-    if (ui->QCType->currentIndex() != 2) {
+    if (panelQcType() != QcType::Time) {
         // Each separately: an unreadable low limit must not keep the high one from the panel.
         errors.attempt([&] { ui->QCLow->setText(cell(StepCol::QCLow)); });
         errors.attempt([&] { ui->QCHigh->setText(cell(StepCol::QCHigh)); });
@@ -245,11 +247,13 @@ void Tmain_form::DensityChange(QObject *Sender)
 void Tmain_form::EndValChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    switch (ui->cbx_Operation->currentIndex()) {
-    case 3: // "Δ": the end value edit holds the tolerance
+    // The end value edit holds the tolerance under "Δ" and the drop from the maximum
+    // under "↑".
+    switch (EndOperation(ui->cbx_Operation->currentIndex())) {
+    case EndOperation::Delta:
         writeBack(StepCol::EndTolerance, ui->EndVal->text());
         break;
-    case 4: // "↑": the end value edit holds the drop from maximum
+    case EndOperation::Rise:
         writeBack(StepCol::MaxDrop, ui->EndVal->text());
         break;
     default:

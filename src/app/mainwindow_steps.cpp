@@ -8,6 +8,7 @@
 
 #include "editor/editorstate.h"
 #include "numbers/decimalseparator.h"
+#include "rules/stepchoices.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Tmain_form::setQcTypeCell(int row)
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
     grid->setComboIndex(StepCol::QCType, row, ui->QCType->currentIndex());
-    if (grid->comboIndex(StepCol::QCType, row) == 5) { // None: no limits to edit
+    if (QcType(grid->comboIndex(StepCol::QCType, row)) == QcType::None) { // no limits to edit
         lockStepCell(StepCol::QCLow, row);
         lockStepCell(StepCol::QCHigh, row);
     }
@@ -84,21 +85,21 @@ void Tmain_form::fillStepRowFromPanel(int row)
     cbx_OperationItemSelected(ui->cbx_Operation, ui->cbx_Operation->currentIndex());
 
     // The panel's end value goes to the column its operation uses it for.
-    const int endType = grid->comboIndex(StepCol::EndType, row);
-    const int operation = grid->comboIndex(StepCol::EndOp, row);
+    const auto endCondition = EndCondition(grid->comboIndex(StepCol::EndType, row));
+    const auto operation = EndOperation(grid->comboIndex(StepCol::EndOp, row));
     const QString unused = unusedEndValueText();
     const QString endValue = ui->EndVal->text();
     QString value = endValue, tolerance = unused, drop = unused;
     QString stable = QStringLiteral("0");
-    if (endType == 0) {
+    if (endCondition == EndCondition::Time) {
         value = QString::number(endtime);
-    } else if (operation == 0 && endType >= 3) {
+    } else if (operation == EndOperation::Equal && endsOnMeasuredValue(endCondition)) {
         tolerance = ui->EndTolerance->text();
-    } else if (operation == 3) {
+    } else if (operation == EndOperation::Delta) {
         value = unused;
         tolerance = endValue;
         stable = QString::number(stabletime);
-    } else if (operation == 4) {
+    } else if (operation == EndOperation::Rise) {
         value = unused;
         drop = endValue;
     }
@@ -108,7 +109,7 @@ void Tmain_form::fillStepRowFromPanel(int row)
     grid->setCellText(StepCol::StablePeriod, row, stable);
 
     setQcTypeCell(row);
-    const bool timeLimits = ui->QCType->currentIndex() == 2;
+    const bool timeLimits = panelQcType() == QcType::Time;
     grid->setCellText(StepCol::QCLow, row,
                       timeLimits ? QString::number(lowlimit) : ui->QCLow->text());
     grid->setCellText(StepCol::QCHigh, row,
@@ -180,13 +181,15 @@ void Tmain_form::InsertStep_BtnClick(QObject *Sender)
     grid->setCellText(StepCol::Density, p, zero);
     grid->setComboIndex(StepCol::EndType, p, ui->EndType->currentIndex());
     grid->setCellText(StepCol::EndVal, p,
-                      grid->comboIndex(StepCol::EndType, p) == 0 ? QStringLiteral("0") : zero);
+                      EndCondition(grid->comboIndex(StepCol::EndType, p)) == EndCondition::Time
+                          ? QStringLiteral("0")
+                          : zero);
     grid->setComboIndex(StepCol::EndOp, p, ui->cbx_Operation->currentIndex());
     grid->setCellText(StepCol::EndTolerance, p, zero);
     grid->setCellText(StepCol::MaxDrop, p, zero);
     grid->setCellText(StepCol::StablePeriod, p, QStringLiteral("0"));
     setQcTypeCell(p);
-    const bool timeLimits = grid->comboIndex(StepCol::QCType, p) == 2;
+    const bool timeLimits = QcType(grid->comboIndex(StepCol::QCType, p)) == QcType::Time;
     grid->setCellText(StepCol::QCLow, p, timeLimits ? QStringLiteral("0") : zero);
     grid->setCellText(StepCol::QCHigh, p, timeLimits ? QStringLiteral("0") : zero);
     setCheckBoxCell(StepCol::CalcAvrg, p, ui->CheckBox1->isChecked());

@@ -51,7 +51,7 @@ void Tmain_form::SPDUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
     Q_UNUSED(Sender)
     if (m_viscositySpeedUnitParked) {
         last_spindle = itemindex;
-        applySpeedUnit(0);
+        applySpeedUnit(listPosition(SpeedUnit::Rpm));
         return;
     }
     applySpeedUnit(itemindex);
@@ -59,12 +59,12 @@ void Tmain_form::SPDUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 
 void Tmain_form::applySpeedUnit(int itemindex)
 {
-    const bool perSecond = itemindex == 1;
+    const bool perSecond = itemindex == listPosition(SpeedUnit::PerSecond);
     if (perSecond) {
         const int spindle = ui->Spindle_CmbBx->currentIndex() + 1;
         if (spindle < 1 || spindle > num_spdls || SpindleData[spindle].srsrc == 0) {
             m_dialogs.showMessage(QStringLiteral("1/s units can't be apply with current spindle."));
-            ui->SPDUnitCmbBox->setCurrentIndex(0);
+            ui->SPDUnitCmbBox->setCurrentIndex(listPosition(SpeedUnit::Rpm));
             return;
         }
     }
@@ -83,9 +83,9 @@ void Tmain_form::applySpeedUnit(int itemindex)
 void Tmain_form::TempUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
-    UnitTypes[6].Curr = itemindex == 1 ? tu_F : tu_C;
-    const QString text = unitText(UnitTypes[6].Curr);
-    if (ui->QCType->currentIndex() == 1) {
+    UnitTypes[UnitKind::temperature].Curr = itemindex == 1 ? tu_F : tu_C;
+    const QString text = unitText(UnitTypes[UnitKind::temperature].Curr);
+    if (panelQcType() == QcType::Temperature) {
         ui->QCLOW_lbl->setText(text);
         ui->QCHigh_lbl->setText(text);
     }
@@ -103,10 +103,10 @@ void Tmain_form::ViscUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
     if (itemindex < 0 || itemindex > 5)
         return;
     ui->ViscUnitCmbBox->setCurrentIndex(itemindex);
-    UnitTypes[1].Curr = *units[itemindex];
+    UnitTypes[UnitKind::viscosity].Curr = *units[itemindex];
     updateViscosityFieldStates(true);
-    const QString text = unitText(UnitTypes[1].Curr);
-    if (ui->QCType->currentIndex() == 4) {
+    const QString text = unitText(UnitTypes[UnitKind::viscosity].Curr);
+    if (panelQcType() == QcType::Viscosity) {
         ui->QCLOW_lbl->setText(text);
         ui->QCHigh_lbl->setText(text);
     }
@@ -117,8 +117,8 @@ void Tmain_form::DensityUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
     ui->DensityUnitCmbBox->setCurrentIndex(itemindex);
-    UnitTypes[8].Curr = itemindex == 1 ? dnu_kgpm3 : dnu_gpcm3;
-    ui->Dens_lbl->setText(unitText(UnitTypes[8].Curr));
+    UnitTypes[UnitKind::density].Curr = itemindex == 1 ? dnu_kgpm3 : dnu_gpcm3;
+    ui->Dens_lbl->setText(unitText(UnitTypes[UnitKind::density].Curr));
 }
 
 void Tmain_form::StressUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
@@ -128,9 +128,9 @@ void Tmain_form::StressUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
     if (itemindex < 0 || itemindex > 2)
         return;
     ui->StressUnitCmbBox->setCurrentIndex(itemindex);
-    UnitTypes[4].Curr = *units[itemindex];
-    const QString text = unitText(UnitTypes[4].Curr);
-    if (ui->QCType->currentIndex() == 0) {
+    UnitTypes[UnitKind::shearStress].Curr = *units[itemindex];
+    const QString text = unitText(UnitTypes[UnitKind::shearStress].Curr);
+    if (panelQcType() == QcType::ShearStress) {
         ui->QCLOW_lbl->setText(text);
         ui->QCHigh_lbl->setText(text);
     }
@@ -141,9 +141,11 @@ void Tmain_form::StressUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 void Tmain_form::DefaultUnitButtonClick(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
-    TempUnitCmbBoxItemSelected(ui->TempUnitCmbBox, 0);
-    ViscUnitCmbBoxItemSelected(ui->ViscUnitCmbBox, 0);
-    DensityUnitCmbBoxItemSelected(ui->DensityUnitCmbBox, 0);
-    StressUnitCmbBoxItemSelected(ui->StressUnitCmbBox, 0);
+    // Each unit list starts with its default unit.
+    constexpr int defaultUnitItem = 0;
+    SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, listPosition(SpeedUnit::Rpm));
+    TempUnitCmbBoxItemSelected(ui->TempUnitCmbBox, defaultUnitItem);
+    ViscUnitCmbBoxItemSelected(ui->ViscUnitCmbBox, defaultUnitItem);
+    DensityUnitCmbBoxItemSelected(ui->DensityUnitCmbBox, defaultUnitItem);
+    StressUnitCmbBoxItemSelected(ui->StressUnitCmbBox, defaultUnitItem);
 }

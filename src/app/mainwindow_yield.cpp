@@ -9,19 +9,28 @@
 #include "editor/editorstate.h"
 #include "numbers/decimalseparator.h"
 #include "programfiles/yieldprogramparser.h"
+#include "rules/stepchoices.h"
 #include "rules/yieldfieldrules.h"
 #include "rules/yieldkeyfilter.h"
 #include "units/unittypes.h"
 
 namespace {
 
-// QY-71, the first spindle the list offers.
-constexpr int defaultSpindleItem = 47;
+// Items of the spindle list.
+constexpr int qy71Item = 47;
+constexpr int qy73Item = 49;
+constexpr int qy74Item = 50;
+
+// The first spindle the list offers.
+constexpr int defaultSpindleItem = qy71Item;
+
+// The first item of the immersion mark list, "Primary".
+constexpr int primaryMarkItem = 0;
 
 // The vane spindles QY-73 and QY-74 have one immersion mark only.
 bool hasPrimaryMarkOnly(int spindleItem)
 {
-    return spindleItem == 49 || spindleItem == 50;
+    return spindleItem == qy73Item || spindleItem == qy74Item;
 }
 
 } // namespace
@@ -73,8 +82,9 @@ void Tmain_form::ZeroSpeedChange(QObject *Sender)
 void Tmain_form::Temperature1Change(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    applyVerdict(yieldTemperatureRule(ui->Temperature1->text(), UnitTypes[6].Curr),
-                 ui->Temperature1);
+    applyVerdict(
+        yieldTemperatureRule(ui->Temperature1->text(), UnitTypes[UnitKind::temperature].Curr),
+        ui->Temperature1);
 }
 
 void Tmain_form::TorqueReductionChange(QObject *Sender)
@@ -136,7 +146,7 @@ void Tmain_form::SpindleItemChanged(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
     if (hasPrimaryMarkOnly(itemindex))
-        ui->ImmersionMark->setCurrentIndex(0);
+        ui->ImmersionMark->setCurrentIndex(primaryMarkItem);
     followSpindleWithImmersionMark();
 }
 
@@ -153,7 +163,7 @@ void Tmain_form::resetYieldPage()
 {
     const QString zero = zeroDecimalText();
     ui->Spindle->setCurrentIndex(defaultSpindleItem);
-    ui->ImmersionMark->setCurrentIndex(0);
+    ui->ImmersionMark->setCurrentIndex(primaryMarkItem);
     followSpindleWithImmersionMark();
     ui->PreShearSpeed->setText(zero);
     ui->ZeroSpeed->setText(zero);
@@ -202,9 +212,9 @@ YieldPage Tmain_form::gatherYieldPage() const
 YieldFileContext Tmain_form::yieldFileContext() const
 {
     YieldFileContext context;
-    context.stressUnit = UnitTypes[4].Curr;
-    context.temperatureUnit = UnitTypes[6].Curr;
-    context.speedIn1PerS = ui->SPDUnitCmbBox->currentIndex() == 1;
+    context.stressUnit = UnitTypes[UnitKind::shearStress].Curr;
+    context.temperatureUnit = UnitTypes[UnitKind::temperature].Curr;
+    context.speedIn1PerS = speedUnitAt(ui->SPDUnitCmbBox->currentIndex()) == SpeedUnit::PerSecond;
     return context;
 }
 

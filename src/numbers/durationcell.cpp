@@ -2,6 +2,7 @@
 
 #include "numbers/conversionerror.h"
 #include "numbers/numberconversion.h"
+#include "numbers/numbershape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ bool durationCellWithin(const QString &text, qint32 longestSeconds)
         value = textToReal(text);
     } catch (const ConversionError &) {
         // With a digit it is a number beyond the largest real (or none at all).
-        return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        return std::none_of(text.begin(), text.end(), isAsciiDigit);
     }
     return std::nearbyint(value) <= longestSeconds;
 }

@@ -38,7 +38,8 @@ constexpr qint32 longestGroupDuration(bool withHours, int minutesLimit)
 }
 
 // Whether a duration cell's text stays within the longest duration its group shows, read
-// as readDurationCell reads it. A negative text, and one without a digit (nothing typed
-// yet, a lone sign or separator), pass: they are not this check's to refuse. Any other
-// text that is no number, a number beyond the largest real among them, is refused.
+// as readDurationCell reads it. A negative text, and one without a digit "0" to "9"
+// (nothing typed yet, a lone sign or separator), pass: they are not this check's to
+// refuse. Any other text that is no number, a number beyond the largest real among them,
+// is refused.
 bool durationCellWithin(const QString &text, qint32 longestSeconds);

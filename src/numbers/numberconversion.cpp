@@ -2,17 +2,13 @@
 
 #include "numbers/conversionerror.h"
 #include "numbers/decimalseparator.h"
+#include "numbers/numbershape.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 // The refused text as the message quotes it: a whole file's tail would make a box no
 // one can read.
@@ -43,7 +39,7 @@ std::string asciiReal(const QString &text, QChar separator)
     const int n = text.size();
     auto digitsFrom = [&](int &pos) {
         const int start = pos;
-        while (pos < n && isDigit(text.at(pos)))
+        while (pos < n && isAsciiDigit(text.at(pos)))
             ascii.push_back(char(text.at(pos++).unicode()));
         return pos - start;
     };
@@ -106,7 +102,7 @@ qint32 textToInteger(const QString &text)
         refuseInteger(text);
     qint64 magnitude = 0;
     for (; i < n; ++i) {
-        if (!isDigit(text.at(i)))
+        if (!isAsciiDigit(text.at(i)))
             refuseInteger(text);
         magnitude = magnitude * 10 + (text.at(i).unicode() - '0');
         if (magnitude > qint64(1) << 31)

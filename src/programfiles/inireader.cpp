@@ -2,6 +2,7 @@
 
 #include "numbers/conversionerror.h"
 #include "numbers/numberconversion.h"
+#include "numbers/numbershape.h"
 
 #include <optional>
 
@@ -34,7 +35,7 @@ std::optional<QStringView> sectionName(QStringView line)
 int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
+    if (isAsciiDigit(c))
         return u - '0';
     if (u >= 'a' && u <= 'f')
         return u - 'a' + 10;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/stepchoices.h"
 #include "units/conversiontypes.h"
 
 #include <QChar>
@@ -10,24 +11,25 @@
 // units, and list positions. The program-text builder takes it and the stored-file
 // parser gives it back, so a file the parser accepts is rebuilt from the same texts.
 
-// One step row of the grid. Combo cells hold their item position (-1: no item); the
-// step number is the row's place in the program.
+// One step row of the grid. Combo cells hold their item position (listPosition of a
+// choice of rules/stepchoices.h; -1: no item); the step number is the row's place in the
+// program.
 struct ViscosityStepRow
 {
     QString speed;             // in the shown speed unit
     QString temperature;       // set point in the shown unit; "---": none
-    int dataCol = -1;          // 0 "Single Point" ... 4 "No Data"
+    int dataCol = -1;          // DataCollection
     QString intTime;           // whole seconds
     QString collectPointAtEnd; // check cell: "1" or "0"
     QString avgTime;           // whole seconds
     QString density;           // in the shown density unit
-    int endType = -1;          // 0 "Time" ... 5 "Temperature"
-    int endOp = -1;            // 0 "=", 1 ">", 2 "<", 3 "Δ", 4 "↑"
+    int endType = -1;          // EndCondition
+    int endOp = -1;            // EndOperation
     QString endVal;
     QString endTolerance;
     QString maxDrop;
     QString stablePeriod; // whole seconds
-    int qcType = -1;      // 0 "Shear Stress" ... 4 "Viscosity", 5 "None"
+    int qcType = -1;      // QcType
     QString qcLow;
     QString qcHigh;
     QString calcAvrg; // check cell: "0" leaves the step out of the test average
@@ -44,11 +46,11 @@ struct ViscosityProgram
     QString instructions;
     QString resultsPath;
     bool useResultsPath = false;
-    int resultsScreen = 0; // 0 "Graph" ... 3 "Post Test Averaging"
-    int xAxis = 0;         // 0 "Shear Rate" ... 6 "Viscosity"
-    int yAxis = 0;
-    int mathModel = 6;     // 0 "Bingham" ... 6 "No Math Model"
-    int testAveraging = 0; // 0 "Step Average", 1 "Test Average"
+    int resultsScreen = listPosition(ReportScreen::Graph);
+    int xAxis = listPosition(GraphAxis::ShearRate);
+    int yAxis = listPosition(GraphAxis::ShearRate);
+    int mathModel = listPosition(MathModel::NoMathModel);
+    int testAveraging = listPosition(TestAveraging::StepAverage);
     QVector<ViscosityStepRow> steps;
 
     bool operator==(const ViscosityProgram &other) const;
@@ -64,28 +66,28 @@ struct ViscosityDisplayUnits
     TConvType stress = 0;
     TConvType temperature = 0;
     TConvType density = 0;
-    int speedUnit = 0; // 0 RPM, 1 1/S
+    int speedUnit = listPosition(SpeedUnit::Rpm);
     QChar decimalSeparator = QLatin1Char('.');
 };
 
 // Sizes and items of the page's lists that the file codes depend on.
 namespace ViscosityLists {
-constexpr int resultsScreenCount = 4;
-constexpr int axisCount = 7;
-constexpr int mathModelCount = 7;
-constexpr int testAveragingCount = 2;
-constexpr int dataColCount = 5;
-constexpr int endTypeCount = 6;
-constexpr int endOpCount = 5;
-constexpr int qcTypeCount = 6;
+constexpr int resultsScreenCount = choiceCount<ReportScreen>;
+constexpr int axisCount = choiceCount<GraphAxis>;
+constexpr int mathModelCount = choiceCount<MathModel>;
+constexpr int testAveragingCount = choiceCount<TestAveraging>;
+constexpr int dataColCount = choiceCount<DataCollection>;
+constexpr int endTypeCount = choiceCount<EndCondition>;
+constexpr int endOpCount = choiceCount<EndOperation>;
+constexpr int qcTypeCount = choiceCount<QcType>;
 
-constexpr int endTypeViscosity = 4;
-constexpr int endTypeTemperature = 5;
-constexpr int endOpRise = 4;
-constexpr int qcShearStress = 0;
-constexpr int qcTemperature = 1;
-constexpr int qcViscosity = 4;
-constexpr int qcNone = 5;
+constexpr int endTypeViscosity = listPosition(EndCondition::Viscosity);
+constexpr int endTypeTemperature = listPosition(EndCondition::Temperature);
+constexpr int endOpRise = listPosition(EndOperation::Rise);
+constexpr int qcShearStress = listPosition(QcType::ShearStress);
+constexpr int qcTemperature = listPosition(QcType::Temperature);
+constexpr int qcViscosity = listPosition(QcType::Viscosity);
+constexpr int qcNone = listPosition(QcType::None);
 
 // Steps a program may hold: the averaging bit field is a signed 32-bit number, so a
 // 32nd step's flag would land in its sign.

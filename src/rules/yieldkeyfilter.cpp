@@ -1,12 +1,12 @@
 #include "rules/yieldkeyfilter.h"
 
 #include "numbers/decimalseparator.h"
+#include "numbers/numbershape.h"
 #include "numbers/numbertests.h"
 
 bool isYieldNumberCharacter(QChar c)
 {
-    return c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-           c == decimalSeparator();
+    return c == QLatin1Char('-') || isAsciiDigit(c) || c == decimalSeparator();
 }
 
 bool yieldKeyInsertsNothing(QChar key)

@@ -44,14 +44,14 @@ void SetupUnitTypes()
 {
     // Speed, torque and shear rate convert with themselves only: one placeholder unit
     // of factor 1 stands for RPM, % and 1/s.
-    UnitTypes[1] = unitKind(vu_cP, vu_cP, 0, 1e9f, 4, 2);
-    UnitTypes[2] = unitKind(su_cmpmin, su_cmpmin, 0, 250, 0, 2);
-    UnitTypes[3] = unitKind(fu_N, fu_N, -10, 110, 0, 1);
-    UnitTypes[4] = unitKind(ssu_Dpcm2, ss_units, 0, 1e8f, 4, 2);
-    UnitTypes[5] = unitKind(su_cmpmin, su_cmpmin, 0, 9999, 4, 3);
-    UnitTypes[6] = unitKind(tu_C, t_units, -100, 300, 0, 1);
-    UnitTypes[7] = unitKind(tiu_sec, ti_units, 0, 1e6f, 0, 2);
-    UnitTypes[8] = unitKind(dnu_gpcm3, dn_units, 0, 9.999f, 4, 4);
+    UnitTypes[UnitKind::viscosity] = unitKind(vu_cP, vu_cP, 0, 1e9f, 4, 2);
+    UnitTypes[UnitKind::speed] = unitKind(su_cmpmin, su_cmpmin, 0, 250, 0, 2);
+    UnitTypes[UnitKind::torque] = unitKind(fu_N, fu_N, -10, 110, 0, 1);
+    UnitTypes[UnitKind::shearStress] = unitKind(ssu_Dpcm2, ss_units, 0, 1e8f, 4, 2);
+    UnitTypes[UnitKind::shearRate] = unitKind(su_cmpmin, su_cmpmin, 0, 9999, 4, 3);
+    UnitTypes[UnitKind::temperature] = unitKind(tu_C, t_units, -100, 300, 0, 1);
+    UnitTypes[UnitKind::time] = unitKind(tiu_sec, ti_units, 0, 1e6f, 0, 2);
+    UnitTypes[UnitKind::density] = unitKind(dnu_gpcm3, dn_units, 0, 9.999f, 4, 4);
 
     for (int i = 1; i <= numunits; ++i) {
         UnitTypeRec &kind = UnitTypes[i];
@@ -59,9 +59,9 @@ void SetupUnitTypes()
         kind.LoLim = Conv(kind.BaseLo, kind, true);
         kind.HiLim = Conv(kind.BaseHi, kind, true);
     }
-    UnitTypes[2].Lbl = QStringLiteral("RPM");
-    UnitTypes[3].Lbl = QStringLiteral("%");
-    UnitTypes[5].Lbl = QStringLiteral("1/s");
+    UnitTypes[UnitKind::speed].Lbl = QStringLiteral("RPM");
+    UnitTypes[UnitKind::torque].Lbl = QStringLiteral("%");
+    UnitTypes[UnitKind::shearRate].Lbl = QStringLiteral("1/s");
 }
 
 float Conv(float value, const UnitTypeRec &UnitType, bool ToCurr)

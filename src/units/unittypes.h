@@ -24,18 +24,30 @@ struct UnitTypeRec
 
 constexpr int numunits = 8;
 
-// Indexed by unit kind, 1 to numunits (index 0 is unused): 1 viscosity, 2 speed,
-// 3 torque, 4 shear stress, 5 shear rate, 6 temperature, 7 time, 8 density.
+// The unit kinds, 1 to numunits, as indexes of UnitTypes.
+namespace UnitKind {
+constexpr int viscosity = 1;
+constexpr int speed = 2;
+constexpr int torque = 3;
+constexpr int shearStress = 4;
+constexpr int shearRate = 5;
+constexpr int temperature = 6;
+constexpr int time = 7;
+constexpr int density = 8;
+} // namespace UnitKind
+
+// Indexed by unit kind (UnitKind); index 0 is unused.
 extern UnitTypeRec UnitTypes[numunits + 1];
 
-// Start-up display units of kinds 4, 6, 7 and 8, handed to SetupUnitTypes.
+// Start-up display units of the shear stress, temperature, time and density kinds,
+// handed to SetupUnitTypes.
 extern TConvType ss_units;
 extern TConvType t_units;
 extern TConvType ti_units;
 extern TConvType dn_units;
 
-// Fills UnitTypes; the display units of kinds 4, 6, 7 and 8 come from ss_units, t_units,
-// ti_units and dn_units, which must be set first.
+// Fills UnitTypes; the display units of the shear stress, temperature, time and density
+// kinds come from ss_units, t_units, ti_units and dn_units, which must be set first.
 void SetupUnitTypes();
 
 // Converts a value between the kind's base and display unit and rounds it to the kind's

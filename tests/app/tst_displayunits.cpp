@@ -112,7 +112,7 @@ private slots:
         start();
         op().act(setup);
         QMap<QString, QString> expected = labels();
-        for (const QString &item : specItems(relabelled))
+        for (const QString &item : listItems(relabelled))
             expected.insert(item.section(u'=', 0, 0), item.section(u'=', 1));
         op().act(pick);
         QCOMPARE(labels(), expected);

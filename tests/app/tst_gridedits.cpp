@@ -154,8 +154,8 @@ private slots:
         QFETCH(QStringList, messages);
         op().act(before);
         op().typeInGrid(column, 1, typed);
-        QCOMPARE(op().states(panel), specItems(panel));
-        QCOMPARE(op().cells(1, cells), specItems(cells));
+        QCOMPARE(op().states(panel), listItems(panel));
+        QCOMPARE(op().cells(1, cells), listItems(cells));
         QCOMPARE(dialogs().texts(RecordingDialogs::Kind::Message), messages);
         // The panel goes on writing into the row it shows.
         op().act("type Density 2");
@@ -269,7 +269,7 @@ private slots:
         // Showing the row again refuses nothing.
         op().clickRow(2);
         op().clickRow(1);
-        QCOMPARE(op().states(panel), specItems(panel));
+        QCOMPARE(op().states(panel), listItems(panel));
         QVERIFY(dialogs().shown.isEmpty());
     }
 };

@@ -27,8 +27,8 @@ private:
         QFETCH(QString, controls);
         QFETCH(QString, cells);
         op().act(actions);
-        QCOMPARE(op().states(controls), specItems(controls));
-        QCOMPARE(op().cells(1, cells), specItems(cells));
+        QCOMPARE(op().states(controls), listItems(controls));
+        QCOMPARE(op().cells(1, cells), listItems(cells));
         QVERIFY(dialogs().shown.isEmpty());
     }
 
@@ -232,7 +232,7 @@ private slots:
                      .arg(to));
         const QString value = QStringLiteral("2") + separator + QStringLiteral("5");
         QCOMPARE(op().text("EndVal"), value);
-        QCOMPARE(op().cells(1, cells), specItems(cells));
+        QCOMPARE(op().cells(1, cells), listItems(cells));
         op().click("AddStep_Btn");
         op().clickRow(1);
         QCOMPARE(op().text("EndVal"), value);

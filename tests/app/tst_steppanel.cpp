@@ -40,10 +40,10 @@ private:
     }
 
     // Each expectation "name=value" against the window, as one list for a readable diff.
-    void compareAll(const QString &spec) const
+    void compareAll(const QString &expectations) const
     {
         QStringList seen, expected;
-        for (const QString &item : specItems(spec)) {
+        for (const QString &item : listItems(expectations)) {
             const QString name = item.left(item.indexOf(u'='));
             seen << name + u'=' + actual(name);
             expected << item;
@@ -51,10 +51,10 @@ private:
         QCOMPARE(seen, expected);
     }
 
-    void compareCells(int row, const QString &spec) const
+    void compareCells(int row, const QString &cells) const
     {
         QStringList seen, expected;
-        for (const QString &item : specItems(spec)) {
+        for (const QString &item : listItems(cells)) {
             const int column = item.left(item.indexOf(u'=')).toInt();
             seen << QString::number(column) + u'=' + grid()->cellText(column, row);
             expected << item;

@@ -96,7 +96,7 @@ private slots:
         start(separator);
         op().act(actions);
         op().click("AddStep_Btn");
-        QCOMPARE(op().cells(2, cells), specItems(cells));
+        QCOMPARE(op().cells(2, cells), listItems(cells));
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step 2"));
         QCOMPARE(op().text("AdvEdit1"), QStringLiteral("2"));
         QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 3"));

@@ -12,8 +12,8 @@
 //   splitIntoMinutes of its seconds add back up to them;
 // - durationCellWithin, with the seconds (0 and more) as the longest duration, agrees with
 //   that reading (whole seconds up to the longest pass, beyond it fail, negative pass) and
-//   passes a text without a digit; and a digit text it passes has every start of it pass,
-//   so that whatever a cell takes can be typed one character after another.
+//   passes a text without a digit "0" to "9"; and a digit text it passes has every start of it
+//   pass, so that whatever a cell takes can be typed one character after another.
 
 #include "support/fuzzinput.h"
 #include "support/independent.h"
@@ -109,8 +109,8 @@ void checkWithin(const QString &text, const DurationCellReading &reading, qint32
     const bool within = durationCellWithin(text, longest);
     const QString where = QStringLiteral("durationCellWithin(") + shown(text) +
                           QStringLiteral(", %1) = %2").arg(longest).arg(within);
-    const bool hasDigit =
-        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const bool hasDigit = std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
     if (!hasDigit || reading.negative)
         FUZZ_REQUIRE(within, where);
     else if (reading.error.isEmpty())

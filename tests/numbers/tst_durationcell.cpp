@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("nothing typed") << period << "" << 0 << true;
         QTest::newRow("a lone sign") << period << "-" << 0 << true;
         QTest::newRow("a lone separator") << period << "." << 0 << true;
+        // Only "0" to "9" are digits; the cell's editor refuses other scripts' digits.
+        QTest::newRow("Arabic-Indic digits are no digits")
+            << period << QStringLiteral("\u0663\u0660\u0660\u0660") << 1799 << true;
     }
     void within()
     {

@@ -1,7 +1,9 @@
 #include "app/platform/digitedit.h"
 
+#include "numbers/numbershape.h"
+
 DigitEdit::DigitEdit(QWidget *parent) : Edit(parent)
 {
-    setAcceptedCharacters([](QChar c) { return c >= u'0' && c <= u'9'; });
+    setAcceptedCharacters(isAsciiDigit);
     setInputMaxLength(2);
 }

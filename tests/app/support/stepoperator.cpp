@@ -197,7 +197,7 @@ QString StepOperator::state(const char *name) const
 
 void StepOperator::setCells(int row, const QString &cells)
 {
-    for (const QString &item : specItems(cells)) {
+    for (const QString &item : listItems(cells)) {
         const int equals = item.indexOf(u'=');
         m_fixture.grid()->setCellText(item.left(equals).toInt(), row, item.mid(equals + 1));
     }
@@ -205,7 +205,7 @@ void StepOperator::setCells(int row, const QString &cells)
 
 void StepOperator::act(const QString &actions)
 {
-    for (const QString &action : specItems(actions)) {
+    for (const QString &action : listItems(actions)) {
         const QStringList words = action.trimmed().split(u' ');
         const QByteArray name = words.value(1).toLatin1();
         if (words.first() == QLatin1String("pick"))
@@ -231,7 +231,7 @@ void StepOperator::act(const QString &actions)
 QStringList StepOperator::states(const QString &expected) const
 {
     QStringList seen;
-    for (const QString &item : specItems(expected)) {
+    for (const QString &item : listItems(expected)) {
         const QString name = item.left(item.indexOf(u'='));
         seen << name + u'=' + state(name.toLatin1().constData());
     }
@@ -241,7 +241,7 @@ QStringList StepOperator::states(const QString &expected) const
 QStringList StepOperator::cells(int row, const QString &expected) const
 {
     QStringList seen;
-    for (const QString &item : specItems(expected)) {
+    for (const QString &item : listItems(expected)) {
         const QString column = item.left(item.indexOf(u'='));
         seen << column + u'=' + cell(column.toInt(), row);
     }

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The items of a test's "a;b;c" spec: actions, expectations or cells.
-inline QStringList specItems(const QString &spec)
+// The items of a text "a;b;c" that lists a test's actions, expectations or cells.
+inline QStringList listItems(const QString &list)
 {
-    return spec.split(u';', Qt::SkipEmptyParts);
+    return list.split(u';', Qt::SkipEmptyParts);
 }
 
 class QAbstractButton;
