@@ -148,7 +148,8 @@ ToolPanel::ToolPanel(QWidget *parent) : QDockWidget(parent)
     m_edge = new QToolBar(this);
     m_edge->setMovable(false);
     m_edge->setFloatable(false);
-    m_edge->setContentsMargins(0, 0, 0, 0);
+    // The tab stands right at the edge.
+    m_edge->setStyleSheet(QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; }"));
     m_tab = new PanelTab(m_edge);
     m_tab->setObjectName(QStringLiteral("reopenPanelTab"));
     m_edge->addWidget(m_tab);
