@@ -155,6 +155,20 @@ private slots:
         verifyUnitsWork();
     }
 
+    // The focus leaves a closing panel for a control that a space or Enter cannot act on.
+    void closingThePanelHandsTheFocusToNoButton()
+    {
+        startDesigned();
+        op().pick("StressUnitCmbBox", 1);
+        QCOMPARE(QApplication::focusWidget(), fixture().control("StressUnitCmbBox"));
+        op().click("closePanelButton");
+        settle();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(!qobject_cast<QAbstractButton *>(focus), focus->metaObject()->className());
+        QVERIFY(focus->isVisible());
+    }
+
     // Docked at the left side, it closes to a tab at the left edge and comes back there.
     void aPanelDockedLeftComesBackLeft()
     {

@@ -1,5 +1,7 @@
 #include "app/platform/toolpanel.h"
 
+#include "app/platform/enterexit.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -160,7 +162,11 @@ ToolPanel::ToolPanel(QWidget *parent) : QDockWidget(parent)
         m_tab->setText(title);
     });
     connect(m_lock, &QToolButton::clicked, this, [this] { setLocked(!m_locked); });
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
+    // The focus on a closing panel goes where the window's rules say, never to a button.
+    connect(close, &QToolButton::clicked, this, [this] {
+        FocusMoveGuard guard(this);
+        QDockWidget::close();
+    });
     connect(m_tab, &PanelTab::clicked, this, &ToolPanel::reopen);
     connect(this, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea side) {
         if (side == Qt::LeftDockWidgetArea || side == Qt::RightDockWidgetArea)
@@ -207,6 +213,7 @@ void ToolPanel::showTab()
 
 void ToolPanel::reopen()
 {
+    FocusMoveGuard guard(m_tab);
     m_edge->hide();
     if (isFloating())
         setFloating(false);
