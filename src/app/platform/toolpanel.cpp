@@ -172,7 +172,7 @@ ToolPanel::ToolPanel(QWidget *parent) : QDockWidget(parent)
         if (side == Qt::LeftDockWidgetArea || side == Qt::RightDockWidgetArea)
             m_side = side;
     });
-    // Floating, the panel is as high as its contents; docked, the side's height is its.
+    // Floating, the panel is as high as its contents; docked, it takes the side's height.
     connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
         if (floating)
             QMetaObject::invokeMethod(
