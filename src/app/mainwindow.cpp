@@ -37,6 +37,7 @@ namespace {
 
 // The client area the window is designed for, and its minimum where the screen allows.
 constexpr QSize designedClientSize(1280, 741);
+constexpr int designedUnitPanelWidth = 163;
 
 QString stepCaption(int step)
 {
@@ -103,6 +104,10 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     m_statusClock = new StatusClock(ui->stbar_main);
     // The instruction shows a few lines in any font; the step grid takes the height left.
     ui->Instruction->setMinimumHeight(ui->Instruction->fontMetrics().lineSpacing() * 4);
+    // The unit panel keeps its width, docked or floating: the designed one, or what its
+    // lists and button need in a larger font.
+    ui->AdvToolPanelTab1->setFixedWidth(
+        std::max(designedUnitPanelWidth, ui->AdvToolPanelTab1->minimumSizeHint().width()));
     fitToScreen();
     resize(minimumSize());
     move(0, 0);

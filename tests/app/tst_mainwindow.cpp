@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
@@ -37,6 +38,8 @@ QString captionOf(const QWidget *control)
         return button->text();
     if (const auto *group = qobject_cast<const QGroupBox *>(control))
         return group->title();
+    if (const auto *panel = qobject_cast<const QDockWidget *>(control))
+        return panel->windowTitle();
     return QString();
 }
 
@@ -71,7 +74,10 @@ const NamedControl namedControls[] = {
     {"AdvToolBarPager22", "QWidget", nullptr, nullptr},
     {"AdvToolBarPager23", "QWidget", nullptr, nullptr},
     {"AdvShapeButton1", "QToolButton", "", nullptr},
-    {"AdvToolPanelTab1", "QGroupBox", "Unit Setup", nullptr},
+    {"AdvToolPanelTab1", "ToolPanel", "Unit Setup", nullptr},
+    {"closePanelButton", "QToolButton", nullptr, "Close panel"},
+    {"lockPanelButton", "QToolButton", nullptr, "Lock panel"},
+    {"reopenPanelTab", "PanelTab", "Unit Setup", nullptr},
     {"unit_panel", "QWidget", nullptr, nullptr},
     {"AdvOfficePager1", "QStackedWidget", nullptr, nullptr},
     {"AdvOfficePage1", "QWidget", nullptr, nullptr},

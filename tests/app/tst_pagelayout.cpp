@@ -1,6 +1,7 @@
 #include "support/operatorsession.h"
 
 #include "app/platform/combolist.h"
+#include "app/platform/toolpanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,6 +130,58 @@ private:
         return faults;
     }
 
+    // The unit panel, wherever it is shown: every control inside it, its text in full; its
+    // tab, when closed, as long as its caption.
+    QStringList panelFaults() const
+    {
+        const auto *panel = fixture().control<ToolPanel>("AdvToolPanelTab1");
+        QStringList faults;
+        if (const auto *tab = fixture().control("reopenPanelTab");
+            tab->isVisible() && tab->height() < tab->sizeHint().height())
+            faults << QStringLiteral("the panel's tab cuts its caption");
+        if (!panel->isVisible())
+            return faults;
+        for (const QWidget *control : panel->findChildren<QWidget *>()) {
+            if (control->window() != panel->window() || !control->isVisible())
+                continue;
+            const QRect shown(control->mapTo(panel, QPoint(0, 0)), control->size());
+            if (!panel->rect().contains(shown))
+                faults << nameOf(control) + " lies outside the panel";
+            faults << cutTexts(control);
+        }
+        return faults;
+    }
+
+    // Brings the unit panel to the state as the operator does, with its title buttons, a
+    // double click on its caption and its tab.
+    void bringPanelTo(const QString &state)
+    {
+        auto *panel = fixture().control<ToolPanel>("AdvToolPanelTab1");
+        const auto doubleClickTitle = [panel] {
+            QWidget *bar = panel->titleBarWidget();
+            QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(8, bar->height() / 2));
+        };
+        if (state == QLatin1String("locked")) {
+            op().click("lockPanelButton");
+        } else if (state == QLatin1String("closed")) {
+            op().click("closePanelButton");
+        } else if (state == QLatin1String("reopened")) {
+            op().click("closePanelButton");
+            op().click("reopenPanelTab");
+        } else if (state == QLatin1String("floated")) {
+            doubleClickTitle();
+        } else if (state == QLatin1String("closed floating")) {
+            doubleClickTitle();
+            op().click("closePanelButton");
+        } else if (state == QLatin1String("docked left")) {
+            // Where a drag to the window's left side leaves it.
+            fixture()
+                .control<QMainWindow>("workArea")
+                ->addDockWidget(Qt::LeftDockWidgetArea, panel);
+        }
+        settle();
+    }
+
 private slots:
     void initTestCase() { initialiseProgramUnits(); }
     void cleanup() { stop(); }
@@ -240,6 +293,40 @@ private slots:
         const QStringList faults = pageFaults(page.toLatin1().constData());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QCOMPARE(stepPanelCells(), cells);
+    }
+
+    // The unit panel docked at either side, locked, closed to its tab, reopened or
+    // floating: both pages still fit, at their widest, and so does the panel's content.
+    void bothPagesFitInEveryPanelState_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("page");
+        const QString widestViscosity = QStringLiteral(
+            "pick DataCol 3;tick use_temp_setPoint;pick EndType 5;pick cbx_Operation 3;"
+            "pick QCType 2;pick ViscUnitCmbBox 5;pick StressUnitCmbBox 0");
+        const QString yield = QStringLiteral("tab AdvToolBarPager1 1;click usesetpoint");
+        for (const char *state : {"docked", "locked", "closed", "reopened", "floated",
+                                  "closed floating", "docked left"}) {
+            QTest::addRow("viscosity, panel %s", state)
+                << state << widestViscosity << "viscosityPageScroll";
+            QTest::addRow("yield, panel %s", state) << state << yield << "yieldPageScroll";
+        }
+    }
+
+    void bothPagesFitInEveryPanelState()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, actions);
+        QFETCH(QString, page);
+        start();
+        fixture().window->resize(designedClientSize);
+        settle();
+        op().act(actions);
+        bringPanelTo(panel);
+        QCOMPARE(fixture().window->size(), designedClientSize);
+        const QStringList faults = pageFaults(page.toLatin1().constData()) + panelFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
