@@ -6,6 +6,7 @@
 #include "app/platform/edit.h"
 #include "editor/editorstate.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 // Adding, inserting and deleting steps with the panel's buttons.
@@ -287,6 +288,34 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
         QCOMPARE(grid()->selectionTopRow(), bound);
         QCOMPARE(grid()->currentRow(), bound);
+    }
+
+    // Add Step's caption grows with the step count ("Add step 2", "Add step 12"); each
+    // step button keeps the width of its widest caption, so that no button moves and
+    // every caption fits.
+    void theStepButtonsKeepTheirPlaces()
+    {
+        const QList<QPushButton *> buttons = {fixture().control<QPushButton>("AddStep_Btn"),
+                                              fixture().control<QPushButton>("InsertStep_Btn"),
+                                              fixture().control<QPushButton>("DeleteStep_Btn")};
+        QStringList cut;
+        const auto places = [&] {
+            QCoreApplication::processEvents();
+            QList<QRect> rects;
+            for (QPushButton *button : buttons) {
+                rects << button->geometry();
+                if (button->width() < button->sizeHint().width())
+                    cut << button->text();
+            }
+            return rects;
+        };
+        const QList<QRect> atStart = places();
+        for (int steps = 2; steps <= 25; ++steps) {
+            op().click("AddStep_Btn");
+            QCOMPARE(places(), atStart);
+        }
+        QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 26"));
+        QCOMPARE(cut, QStringList());
     }
 
     void theLastStepStays()
