@@ -156,6 +156,31 @@ private slots:
         QVERIFY(dialogs().shown.isEmpty());
     }
 
+    // Enter held or pressed again on the button that makes the 25th step: the button
+    // disables, the focus goes to the panel's first field, and no key makes a step more
+    // or deletes one.
+    void enterStopsAtTheStepLimit_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Add") << "AddStep_Btn";
+        QTest::newRow("Insert") << "InsertStep_Btn";
+    }
+    void enterStopsAtTheStepLimit()
+    {
+        QFETCH(QString, button);
+        addSteps(23);
+        op().clickRow(12);
+        QWidget *pressed = fixture().control(qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 5; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        }
+        QCOMPARE(op().steps(), 25);
+        QCOMPARE(QApplication::focusWidget(), fixture().control("Speed"));
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
     void insertPutsDefaultsAfterTheSelectedStep_data()
     {
         QTest::addColumn<QChar>("separator");
