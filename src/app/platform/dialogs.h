@@ -32,8 +32,8 @@ public:
     // application's name.
     virtual void setWindowCaption(const QString &caption) = 0;
 
-    // A message with an OK button: plain (the original's ShowMessage), with the
-    // information icon, with the warning icon.
+    // A message with an OK button: plain (ShowMessage), with the information icon, with
+    // the warning icon.
     virtual void showMessage(const QString &text) = 0;
     virtual void showInformation(const QString &text) = 0;
     virtual void showWarning(const QString &text) = 0;
