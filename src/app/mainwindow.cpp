@@ -3,6 +3,7 @@
 
 #include "endcaptions.h"
 #include "statusclock.h"
+#include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
 #include "app/platform/controlstate.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
@@ -42,11 +44,6 @@ constexpr int designedUnitPanelWidth = 163;
 QString stepCaption(int step)
 {
     return QStringLiteral("Step ") + QString::number(step);
-}
-
-QString addStepCaption(int nextStep)
-{
-    return QStringLiteral("Add step ") + QString::number(nextStep);
 }
 
 // The width a label asks for to show the widest of the captions.
@@ -84,6 +81,29 @@ void reserveStepPanelRoom(Ui::Tmain_form &ui)
         caption->setMinimumWidth(endCaptions);
 }
 
+// The width the button asks for to show the widest of the captions; it keeps its own.
+int widestCaption(QPushButton *button, const QStringList &captions)
+{
+    const QString own = button->text();
+    int widest = 0;
+    for (const QString &caption : captions) {
+        button->setText(caption);
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    button->setText(own);
+    return widest;
+}
+
+// Add Step's caption follows the step count; each step button keeps the width of its
+// widest caption, so that neither it nor the buttons beside it move.
+void reserveStepButtonRoom(Ui::Tmain_form &ui)
+{
+    ui.AddStep_Btn->setMinimumWidth(
+        widestCaption(ui.AddStep_Btn, StepCaption::allOfAddStep(ui.AddStep_Btn->text())));
+    for (QPushButton *button : {ui.InsertStep_Btn, ui.DeleteStep_Btn})
+        button->setMinimumWidth(widestCaption(button, {button->text()}));
+}
+
 } // namespace
 
 Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
@@ -94,6 +114,7 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     ui->setupUi(this);
     m_dialogs.setWindowCaption(windowTitle());
     reserveStepPanelRoom(*ui);
+    reserveStepButtonRoom(*ui);
     localiseDesignedNumbers();
     setUpStepGridColumns();
     setUpYieldNumberEdits();
@@ -212,7 +233,7 @@ void Tmain_form::FormShow(QObject *Sender)
     current_Step = grid->rowCount() - 1;
     grid->selectRows(current_Step, 1);
     ui->AdvSmoothLabel11->setText(stepCaption(current_Step));
-    ui->AddStep_Btn->setText(addStepCaption(current_Step + 1));
+    ui->AddStep_Btn->setText(StepCaption::addStep(current_Step + 1));
 
     // The step panel as created becomes the first step.
     const int row = current_Step;
@@ -256,7 +277,7 @@ void Tmain_form::FormShow(QObject *Sender)
     grid->setRowCount(2);
     grid->selectRows(1, 1);
     ui->AdvSmoothLabel11->setText(stepCaption(1));
-    ui->AddStep_Btn->setText(addStepCaption(2));
+    ui->AddStep_Btn->setText(StepCaption::addStep(2));
 
     // Step panel defaults, without QC limits; the write-back flag is off, so row 1 keeps
     // what it got above.

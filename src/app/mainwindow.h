@@ -142,9 +142,10 @@ public:
     void SaveYldProgram_bttnClick(QObject *Sender);
     void LoadProgram_BtnClick(QObject *Sender);
     // The readers of a program file whose checksum the loader has verified; each reads
-    // every key before it changes anything, and shows its own refusal.
-    void LoadViscosityTest(const QString &programText);
-    void LoadYieldTest(const QString &programText);
+    // every key before it changes anything, and shows its own refusal. True when the
+    // test was loaded.
+    bool LoadViscosityTest(const QString &programText);
+    bool LoadYieldTest(const QString &programText);
 
     // Empties the viscosity step grid: no step, nothing bound to the panel.
     void emptyStepGrid();

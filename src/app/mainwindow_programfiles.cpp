@@ -2,9 +2,11 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
 #include "app/platform/dialogs.h"
+#include "app/platform/savefilechoice.h"
 
 #include "programfiles/checksumtest.h"
 #include "programfiles/framing.h"
@@ -21,6 +23,7 @@
 #include "numbers/numberconversion.h"
 #include "numbers/trimtext.h"
 #include "rules/presavechecks.h"
+#include "rules/stepchoices.h"
 #include "units/spindles.h"
 #include "units/unittypes.h"
 
@@ -33,6 +36,9 @@ constexpr int longestFileName = 29;
 
 constexpr int viscosityFilter = 1;
 constexpr int yieldFilter = 2;
+
+constexpr int viscosityPage = 0;
+constexpr int yieldPage = 1;
 
 // A check before the save met a value it cannot read: the save stops, naming the cause.
 struct CheckStop
@@ -112,7 +118,7 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
     FileDialogInfo info;
     SetFileDlgInfo(info, QStringLiteral("Save to VSP Format"), QStringLiteral("vsp"),
                    QStringLiteral("VSP Files (*.vsp)|*.vsp"), QString(), SaveFolder);
-    const std::optional<FileChoice> choice = m_dialogs.chooseSaveFile(info, viscosityFilter);
+    const std::optional<FileChoice> choice = chooseFileToSave(m_dialogs, info, viscosityFilter);
     if (!choice)
         return;
     if (QFileInfo(choice->path).fileName().size() > longestFileName) {
@@ -151,7 +157,7 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
         m_dialogs.showInformation(text.message());
         grid->selectCell(StepCol::QCHigh, text.step());
         bindRow(text.step());
-        if (ui->QCType->currentIndex() == 2)
+        if (QcType(ui->QCType->currentIndex()) == QcType::Time)
             ui->MM_limitHigh->setFocus();
         else
             ui->QCHigh->setFocus();
@@ -214,21 +220,28 @@ void Tmain_form::LoadProgram_BtnClick(QObject *Sender)
         m_dialogs.showMessage(verified.refusalMessage());
         return;
     }
-    if (isYieldProgramChoice(*choice))
-        LoadYieldTest(verified.programText());
-    else
-        LoadViscosityTest(verified.programText());
+    const bool yield = isYieldProgramChoice(*choice);
+    const bool loaded =
+        yield ? LoadYieldTest(verified.programText()) : LoadViscosityTest(verified.programText());
+    // The name, not the page shown, chose the reader: the page loaded comes into view, as
+    // the ribbon's tab brings it, so that the operator sees what replaced what. The yield
+    // page has no tab under the second model, and stays out of view.
+    const int page = yield ? yieldPage : viscosityPage;
+    Pager *ribbon = ui->AdvToolBarPager1;
+    if (loaded && ribbon->isTabVisible(page))
+        ribbon->setCurrentIndex(page);
 }
 
-void Tmain_form::LoadViscosityTest(const QString &programText)
+bool Tmain_form::LoadViscosityTest(const QString &programText)
 {
     const ViscosityParseResult parsed = parseViscosityProgram(programText, viscosityDisplayUnits());
     if (!parsed.isAccepted()) {
         m_dialogs.showMessage(parsed.message());
-        return;
+        return false;
     }
     emptyStepGrid();
     applyViscosityProgram(parsed.value());
+    return true;
 }
 
 // Writes a program the parser accepted into the page and the grid, in the order the
@@ -304,7 +317,7 @@ void Tmain_form::emptyStepGrid()
     ui->AdvEdit1->setText(QStringLiteral("0"));
     Control_Grid_change = false;
     selected_Step = 0;
-    ui->AddStep_Btn->setText(QStringLiteral("Add step 1"));
+    ui->AddStep_Btn->setText(StepCaption::addStep(1));
     updateStepButtons();
 }
 
@@ -330,7 +343,7 @@ void Tmain_form::checkStepBeforeSave(const ViscosityStepRow &step, int row)
         presavevalidation(StepCol::Density, row, number(trimmedOfControls(step.density)));
     });
     atKey("EndVal", [&] { presavevalidation(StepCol::EndVal, row, number(step.endVal)); });
-    if (step.qcType == 5)
+    if (QcType(step.qcType) == QcType::None)
         return;
     double low = 0;
     atKey("QCLow", [&] { low = number(trimmedOfControls(step.qcLow)); });

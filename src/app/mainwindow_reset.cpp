@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
 #include "app/platform/dialogs.h"
@@ -43,7 +44,7 @@ void Tmain_form::resetViscosityPage()
     grid->setRowCount(2);
     grid->selectRows(1, 1);
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step 1"));
-    ui->AddStep_Btn->setText(QStringLiteral("Add step 2"));
+    ui->AddStep_Btn->setText(StepCaption::addStep(2));
     grid->setCellText(StepCol::STEP, 1, QStringLiteral("1"));
 
     // Time limits, so that a save right after the reset stops at its equal limits.
@@ -58,7 +59,7 @@ void Tmain_form::resetViscosityPage()
     setQcLimitCells(1, grid->comboIndex(StepCol::QCType, 1));
     selected_Step = 1;
     updateStepButtons();
-    ui->AddStep_Btn->setText(QStringLiteral("Add step 2"));
+    ui->AddStep_Btn->setText(StepCaption::addStep(2));
     ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
     ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));
 }

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
 #include "app/platform/controlstate.h"
@@ -99,7 +100,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     grid->setCellText(StepCol::STEP, ARow, QString::number(ARow));
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step ") + QString::number(ARow));
-    ui->AddStep_Btn->setText(QStringLiteral("Add step ") + QString::number(grid->rowCount()));
+    ui->AddStep_Btn->setText(StepCaption::addStep(grid->rowCount()));
 
     errors.attempt([&] { ui->Speed->setText(cell(StepCol::SPEED)); });
 

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
 #include "app/platform/dialogs.h"
@@ -215,5 +216,5 @@ void Tmain_form::DeleteStep_BtnClick(QObject *Sender)
         recountGridSteps();
     }
     showStepCount();
-    ui->AddStep_Btn->setText(QStringLiteral("Add step ") + QString::number(TotalStep_Count + 1));
+    ui->AddStep_Btn->setText(StepCaption::addStep(TotalStep_Count + 1));
 }

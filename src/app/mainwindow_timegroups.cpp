@@ -10,6 +10,7 @@
 #include "editor/editorstate.h"
 #include "numbers/durationcell.h"
 #include "numbers/numberconversion.h"
+#include "rules/stepchoices.h"
 
 int KeyPressCounter = 0;
 
@@ -108,12 +109,12 @@ std::optional<qint32> Tmain_form::longestDurationOfCell(int column, int row) con
     case StepCol::StablePeriod:
         return longestGroupDuration(false, stablePeriodMinutes);
     case StepCol::EndVal:
-        if (grid->comboIndex(StepCol::EndType, row) == 0) // Time
+        if (EndCondition(grid->comboIndex(StepCol::EndType, row)) == EndCondition::Time)
             return longestGroupDuration(true, hourGroupMinutes);
         break;
     case StepCol::QCLow:
     case StepCol::QCHigh:
-        if (grid->comboIndex(StepCol::QCType, row) == 2) // Time
+        if (QcType(grid->comboIndex(StepCol::QCType, row)) == QcType::Time)
             return longestGroupDuration(true, hourGroupMinutes);
         break;
     default:

@@ -251,12 +251,13 @@ void Tmain_form::applyYieldPage(const YieldPage &page)
 // other page, unsaved perhaps, stays as it is. That includes its speed unit: the yield
 // page works in RPM whichever page the load starts from, and a switch of the viscosity
 // page to RPM would turn its steps' speeds into other speeds.
-void Tmain_form::LoadYieldTest(const QString &programText)
+bool Tmain_form::LoadYieldTest(const QString &programText)
 {
     const YieldProgramParse parse = parseYieldProgram(programText, yieldFileContext());
     if (!parse.isLoaded()) {
         m_dialogs.showMessage(parse.message());
-        return;
+        return false;
     }
     applyYieldPage(parse.page());
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/platform/dialogs.h"
+#include "app/platform/savefilechoice.h"
 
 #include "editor/editorstate.h"
 #include "editor/filedialoginfo.h"
@@ -44,7 +45,7 @@ void Tmain_form::SaveYldProgram_bttnClick(QObject *Sender)
     FileDialogInfo info;
     SetFileDlgInfo(info, QStringLiteral("Save to YSP Format"), QStringLiteral("ysp"),
                    QStringLiteral("ysp Files (*.ysp)|*.ysp"), QString(), SaveFolder);
-    const std::optional<FileChoice> choice = m_dialogs.chooseSaveFile(info, 1);
+    const std::optional<FileChoice> choice = chooseFileToSave(m_dialogs, info, 1);
     if (!choice)
         return;
     QString failure;

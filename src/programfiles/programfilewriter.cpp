@@ -20,7 +20,9 @@ ProgramFileWrite writeProgramFile(const QString &fileName, const QByteArray &fil
     case FileWrite::Outcome::Failed:
         break;
     }
+    // The cause names the file: the box shows no other sign of which one failed.
     if (message)
-        *message = written.reason;
+        *message =
+            QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(fileName), written.reason);
     return ProgramFileWrite::Failed;
 }

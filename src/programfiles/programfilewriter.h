@@ -7,7 +7,7 @@ enum class ProgramFileWrite
 {
     Written,
     NotARegularFile, // nothing was written; message names the file
-    Failed           // message holds the system's reason
+    Failed           // message names the file and the system's reason
 };
 
 // Writes the bytes as the whole file, checked (see writeWholeFile): a write that stops

@@ -33,8 +33,8 @@ QString systemReason(int error)
 } // namespace
 
 // A save the disk takes only in part (a full disk; here a file-size limit): both writers
-// keep the file they were to replace, leave no temporary file and name the system's
-// reason, and the program goes on, the limit's signal ignored as at its start.
+// keep the file they were to replace, leave no temporary file and name the file and the
+// system's reason, and the program goes on, the limit's signal ignored as at its start.
 class TestFailedSaves : public QObject
 {
     Q_OBJECT
@@ -46,10 +46,9 @@ private slots:
     {
         QTest::addColumn<bool>("yield");
         QTest::addColumn<QByteArray>("oldBytes"); // empty: a new file
-        QTest::addColumn<QString>("box");         // kind and text
-        const QString viscosityBox =
-            QStringLiteral("information Error Saving Test!\n") + systemReason(EFBIG);
-        const QString yieldBox = QStringLiteral("error ") + systemReason(EFBIG);
+        QTest::addColumn<QString>("box");         // kind and text; %1 the file's cause line
+        const QString viscosityBox = QStringLiteral("information Error Saving Test!\n%1");
+        const QString yieldBox = QStringLiteral("error %1");
         QTest::newRow("viscosity over a good file") << false << goodFile << viscosityBox;
         QTest::newRow("viscosity, new file") << false << QByteArray() << viscosityBox;
         QTest::newRow("yield over a good file") << true << goodFile << yieldBox;
@@ -87,7 +86,12 @@ private slots:
         QCOMPARE(program.exitCode, 0);
         const QStringList &seen = program.lines;
 
-        QCOMPARE(seen, box.split(QLatin1Char('\n'))
+        // The cause names the file.
+        const QString cause = QStringLiteral("\"%1\": %2").arg(path, systemReason(EFBIG));
+        QString boxes = box.arg(cause);
+        if (!oldBytes.isEmpty())
+            boxes.prepend("question " + name + " already exists.\nDo you want to replace it?\n");
+        QCOMPARE(seen, boxes.split(QLatin1Char('\n'))
                            << QStringLiteral("SaveFolder ") + folderBefore);
         QStringList left;
         if (!oldBytes.isEmpty()) {
@@ -101,8 +105,8 @@ private slots:
             left);
     }
 
-    // A FIFO, device or folder chosen as the target (the dialog asked whether to replace
-    // it) is refused as the loader refuses it, and left as it is.
+    // A FIFO, device or folder chosen as the target is refused as the loader refuses it,
+    // and left as it is, also when the operator answered Yes to replacing it.
     void aSpecialFileIsNotReplaced_data()
     {
         QTest::addColumn<bool>("yield");
@@ -134,15 +138,21 @@ private slots:
             QVERIFY(QFile::link(fifo, target));
         const QString folderBefore = SaveFolder;
         fixture.dialogs.answerNextFileDialog(FileChoice{QDir::toNativeSeparators(target), 1});
+        fixture.dialogs.answerNextConfirmation(true);
 
         fixture.control<QPushButton>(yield ? "SaveYldProgram_bttn" : "SaveViscProgram_btn")
             ->click();
 
-        QCOMPARE(fixture.dialogs.shown,
-                 (QList<RecordingDialogs::Shown>{
-                     {Kind::Message, QStringLiteral("\"%1\" is not a regular file and cannot be "
-                                                    "saved as a program file.")
-                                         .arg(target)}}));
+        QList<RecordingDialogs::Shown> shown;
+        if (kind != QLatin1String("folder")) // no file to replace
+            shown << RecordingDialogs::Shown{Kind::ReplaceQuestion,
+                                             QFileInfo(target).fileName() +
+                                                 " already exists.\nDo you want to replace it?"};
+        shown << RecordingDialogs::Shown{
+            Kind::Message, QStringLiteral("\"%1\" is not a regular file and cannot be saved as a "
+                                          "program file.")
+                               .arg(target)};
+        QCOMPARE(fixture.dialogs.shown, shown);
         QCOMPARE(SaveFolder, folderBefore);
         QFileInfo left(kind == QLatin1String("folder") ? target : fifo);
         QVERIFY(kind == QLatin1String("folder") ? left.isDir() : !left.isFile() && left.exists());
@@ -165,12 +175,14 @@ int saveUnderTheLimit(const QStringList &arguments)
     SaveFolder = arguments.at(2);
     fixture.dialogs.clear();
     fixture.dialogs.answerNextFileDialog(FileChoice{QDir::toNativeSeparators(arguments.at(1)), 1});
+    fixture.dialogs.answerNextConfirmation(true); // replace the file there is
     fixture.control<QPushButton>(yield ? "SaveYldProgram_bttn" : "SaveViscProgram_btn")->click();
     QStringList seen;
     for (const RecordingDialogs::Shown &shown : fixture.dialogs.shown)
-        seen << (shown.kind == Kind::Error         ? QStringLiteral("error ")
-                 : shown.kind == Kind::Information ? QStringLiteral("information ")
-                                                   : QStringLiteral("other ")) +
+        seen << (shown.kind == Kind::Error             ? QStringLiteral("error ")
+                 : shown.kind == Kind::Information     ? QStringLiteral("information ")
+                 : shown.kind == Kind::ReplaceQuestion ? QStringLiteral("question ")
+                                                       : QStringLiteral("other ")) +
                     shown.text;
     seen << QStringLiteral("SaveFolder ") + SaveFolder;
     QTextStream(stdout) << seen.join(QLatin1Char('\n')) << Qt::endl;

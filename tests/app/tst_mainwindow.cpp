@@ -5,6 +5,7 @@
 #include "app/platform/combolist.h"
 #include "app/platform/edit.h"
 #include "app/platform/memo.h"
+#include "app/platform/pager.h"
 #include "editor/editorstate.h"
 
 #include <QAbstractButton>
@@ -13,8 +14,10 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QtTest>
@@ -316,7 +319,7 @@ private slots:
     {
         WindowFixture fixture(QLatin1Char('.'), std::make_shared<UserSandbox>());
         QCOMPARE(fixture.window->windowTitle(), QStringLiteral("CORVISK V 1.0.8"));
-        auto *ribbon = fixture.control<QTabWidget>("AdvToolBarPager1");
+        auto *ribbon = fixture.control<Pager>("AdvToolBarPager1");
         QCOMPARE(ribbon->count(), 2);
         QCOMPARE(ribbon->tabText(0), QStringLiteral("Viscosity Test"));
         QCOMPARE(ribbon->tabText(1), QStringLiteral("Yield Test"));
@@ -806,6 +809,109 @@ private slots:
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused);
         QVERIFY(!fixture.control("AdvPanel3")->isAncestorOf(focused));
+    }
+
+    // Enter, Return or the keypad's, clicks the focused push button as Space does: once
+    // a press, however long the key is held.
+    void enterClicksTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("yieldPage");
+        QTest::addColumn<int>("added"); // steps added before
+        QTest::addColumn<QString>("after");
+        const struct
+        {
+            const char *button;
+            bool yieldPage;
+            int added;
+            const char *after; // steps, file dialogs, boxes and the viscosity unit
+        } rows[] = {
+            {"AddStep_Btn", false, 0, "steps 2, files 0, boxes 0, unit 1"},
+            {"InsertStep_Btn", false, 1, "steps 3, files 0, boxes 0, unit 1"},
+            {"DeleteStep_Btn", false, 1, "steps 1, files 0, boxes 0, unit 1"},
+            {"SaveViscProgram_btn", false, 0, "steps 1, files 1, boxes 0, unit 1"},
+            {"LoadProgram_Btn", false, 0, "steps 1, files 1, boxes 0, unit 1"},
+            {"AdvSmoothButton3", false, 0, "steps 1, files 0, boxes 1, unit 1"},
+            {"DefaultUnitButton", false, 0, "steps 1, files 0, boxes 0, unit 0"},
+            {"AdvSmoothButton1", true, 0, "steps 1, files 1, boxes 0, unit 1"},
+            {"AdvSmoothButton2", true, 0, "steps 1, files 0, boxes 1, unit 1"},
+            {"SaveYldProgram_bttn", true, 0, "steps 1, files 1, boxes 0, unit 1"},
+        };
+        for (const auto &row : rows) {
+            for (const char *key : {"Return", "keypad Enter"})
+                QTest::addRow("%s, %s", row.button, key)
+                    << row.button << row.yieldPage << row.added << row.after;
+        }
+    }
+    void enterClicksTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, yieldPage);
+        QFETCH(int, added);
+        QFETCH(QString, after);
+        const bool keypad = QByteArray(QTest::currentDataTag()).endsWith("keypad Enter");
+        WindowFixture fixture;
+        auto *pressed = fixture.control<QPushButton>(qPrintable(button));
+        QVERIFY(pressed);
+        for (int step = 0; step < added; ++step)
+            fixture.control<QPushButton>("AddStep_Btn")->click();
+        fixture.window->ViscUnitCmbBoxItemSelected(nullptr, 1); // P: Set Units To Default
+        if (yieldPage)
+            fixture.control<Pager>("AdvToolBarPager1")->setCurrentIndex(1);
+        fixture.dialogs.clear();
+        pressed->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+        QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+
+        // Held down: the key repeats, and comes up once.
+        const Qt::Key key = keypad ? Qt::Key_Enter : Qt::Key_Return;
+        const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        for (const bool repeated : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"), repeated);
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
+
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(QStringLiteral("steps %1, files %2, boxes %3, unit %4")
+                     .arg(fixture.grid()->rowCount() - 1)
+                     .arg(fixture.dialogs.fileRequests.size())
+                     .arg(fixture.dialogs.shown.size())
+                     .arg(fixture.control<ComboList>("ViscUnitCmbBox")->currentIndex()),
+                 after);
+    }
+
+    // Enter clicks no disabled button, and an edit or the grid takes it as before: no
+    // button beside them is clicked.
+    void enterElsewhereClicksNothing_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("disabled Insert Step") << "InsertStep_Btn";
+        QTest::newRow("speed edit") << "Speed";
+        QTest::newRow("step grid") << "STEP_AdvColumnGrid";
+    }
+    void enterElsewhereClicksNothing()
+    {
+        QFETCH(QString, target);
+        WindowFixture fixture;
+        QWidget *control = fixture.control(qPrintable(target));
+        QVERIFY(control);
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (QPushButton *button : fixture.window->findChildren<QPushButton *>())
+            spies << std::make_shared<QSignalSpy>(button, &QAbstractButton::clicked);
+        if (control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), control);
+        }
+        const QString speed = fixture.control<Edit>("Speed")->text();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(control, key);
+        for (const auto &spy : spies)
+            QCOMPARE(spy->size(), 0);
+        QCOMPARE(fixture.grid()->rowCount(), 2);
+        QCOMPARE(fixture.control<Edit>("Speed")->text(), speed);
+        QVERIFY(fixture.dialogs.shown.isEmpty());
+        QVERIFY(fixture.dialogs.fileRequests.isEmpty());
     }
 
     // An unsaved test is lost without a question.

@@ -6,6 +6,7 @@
 #include "app/platform/edit.h"
 #include "editor/editorstate.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 // Adding, inserting and deleting steps with the panel's buttons.
@@ -155,6 +156,31 @@ private slots:
         QVERIFY(dialogs().shown.isEmpty());
     }
 
+    // Enter held or pressed again on the button that makes the 25th step: the button
+    // disables, the focus goes to the panel's first field, and no key makes a step more
+    // or deletes one.
+    void enterStopsAtTheStepLimit_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Add") << "AddStep_Btn";
+        QTest::newRow("Insert") << "InsertStep_Btn";
+    }
+    void enterStopsAtTheStepLimit()
+    {
+        QFETCH(QString, button);
+        addSteps(23);
+        op().clickRow(12);
+        QWidget *pressed = fixture().control(qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 5; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        }
+        QCOMPARE(op().steps(), 25);
+        QCOMPARE(QApplication::focusWidget(), fixture().control("Speed"));
+        QVERIFY(dialogs().shown.isEmpty());
+    }
+
     void insertPutsDefaultsAfterTheSelectedStep_data()
     {
         QTest::addColumn<QChar>("separator");
@@ -287,6 +313,34 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
         QCOMPARE(grid()->selectionTopRow(), bound);
         QCOMPARE(grid()->currentRow(), bound);
+    }
+
+    // Add Step's caption grows with the step count ("Add step 2", "Add step 12"); each
+    // step button keeps the width of its widest caption, so that no button moves and
+    // every caption fits.
+    void theStepButtonsKeepTheirPlaces()
+    {
+        const QList<QPushButton *> buttons = {fixture().control<QPushButton>("AddStep_Btn"),
+                                              fixture().control<QPushButton>("InsertStep_Btn"),
+                                              fixture().control<QPushButton>("DeleteStep_Btn")};
+        QStringList cut;
+        const auto places = [&] {
+            QCoreApplication::processEvents();
+            QList<QRect> rects;
+            for (QPushButton *button : buttons) {
+                rects << button->geometry();
+                if (button->width() < button->sizeHint().width())
+                    cut << button->text();
+            }
+            return rects;
+        };
+        const QList<QRect> atStart = places();
+        for (int steps = 2; steps <= 25; ++steps) {
+            op().click("AddStep_Btn");
+            QCOMPARE(places(), atStart);
+        }
+        QCOMPARE(op().text("AddStep_Btn"), QStringLiteral("Add step 26"));
+        QCOMPARE(cut, QStringList());
     }
 
     void theLastStepStays()

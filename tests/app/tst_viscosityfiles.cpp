@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,13 +127,15 @@ class TestViscosityFiles : public QObject
 private:
     std::unique_ptr<WindowFixture> m_fixture;
     std::unique_ptr<StepOperator> m_operator;
-    QTemporaryDir m_folder;
+    // Each test, and each row, saves into a folder of its own: a file left by another
+    // would bring the question whether to replace it.
+    std::unique_ptr<QTemporaryDir> m_folder;
 
     Tmain_form *window() const { return m_fixture->window.get(); }
     ColumnGrid *grid() const { return m_fixture->grid(); }
     RecordingDialogs &dialogs() const { return m_fixture->dialogs; }
     StepOperator &op() const { return *m_operator; }
-    QString path(const QString &name) const { return m_folder.filePath(name); }
+    QString path(const QString &name) const { return m_folder->filePath(name); }
 
     void start(QChar separator = QLatin1Char('.'))
     {
@@ -199,12 +202,13 @@ private:
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() { initialiseProgramUnits(); }
+    void init()
     {
-        initialiseProgramUnits();
-        QVERIFY(m_folder.isValid());
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        start();
     }
-    void init() { start(); }
     void cleanup() { stop(); }
 
     // A file loaded under the units it was written in is saved again to the same bytes.
@@ -251,7 +255,7 @@ private slots:
         save(path("again.vsp"));
         QCOMPARE(dialogs().texts(Kind::Information), QStringList());
         QCOMPARE(fileBytes(path("again.vsp")), golden);
-        QCOMPARE(SaveFolder, m_folder.path() + QLatin1Char('/'));
+        QCOMPARE(SaveFolder, m_folder->path() + QLatin1Char('/'));
     }
 
     void aLoadBindsStepOneToThePanel()
@@ -469,6 +473,77 @@ private slots:
         }
     }
 
+    // The file's name, not the page shown, chose the reader, so a load shows the page it
+    // filled, as the ribbon's tab does; a load refused, by the checksum or by the reader,
+    // leaves the page shown. Under the second model the yield page has no tab and stays
+    // out of view.
+    void theLoadedPageComesIntoView_data()
+    {
+        QTest::addColumn<bool>("fromYieldPage");
+        QTest::addColumn<bool>("secondModel");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("page"); // shown afterwards
+        QTest::addColumn<bool>("refused");
+        const QByteArray viscosity = goldenFile("three_steps_bitfield_5.vsp");
+        const QByteArray yield = goldenFile("yield_two_lines.ysp");
+        QByteArray corruptedViscosity = viscosity;
+        corruptedViscosity.replace("Speed=", "Speed=1");
+        QByteArray corruptedYield = yield;
+        corruptedYield.replace("RunSpeed=0", "RunSpeed=1");
+        const auto framed = [](QByteArray bytes, const char *from, const char *to) {
+            bytes = bytes.left(bytes.lastIndexOf("CRC=")).replace(from, to);
+            return frameProgramText(QString::fromLatin1(bytes)).fileBytes();
+        };
+        QTest::newRow("yield file on the viscosity page")
+            << false << false << "run1.ysp" << yield << 1 << false;
+        QTest::newRow("viscosity file on the yield page")
+            << true << false << "run1.vsp" << viscosity << 0 << false;
+        QTest::newRow("yield file on the yield page")
+            << true << false << "run1.ysp" << yield << 1 << false;
+        QTest::newRow("viscosity file on the viscosity page")
+            << false << false << "run1.vsp" << viscosity << 0 << false;
+        QTest::newRow("corrupted yield file on the viscosity page")
+            << false << false << "run1.ysp" << corruptedYield << 0 << true;
+        QTest::newRow("corrupted viscosity file on the yield page")
+            << true << false << "run1.vsp" << corruptedViscosity << 1 << true;
+        QTest::newRow("yield file its reader refuses")
+            << false << false << "run1.ysp" << framed(yield, "RunSpeed=0", "RunSpeed=x") << 0
+            << true;
+        QTest::newRow("viscosity file its reader refuses")
+            << true << false << "run1.vsp" << framed(viscosity, "DataCol=", "DataCol=9") << 1
+            << true;
+        QTest::newRow("yield file under the second model")
+            << false << true << "run1.ysp" << yield << 0 << false;
+    }
+    void theLoadedPageComesIntoView()
+    {
+        QFETCH(bool, fromYieldPage);
+        QFETCH(bool, secondModel);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, page);
+        QFETCH(bool, refused);
+        if (fromYieldPage)
+            showYieldPage(*m_fixture);
+        if (secondModel)
+            op().click("RadioButton3");
+        const QStringList gridBefore = gridTexts();
+        const QString yieldBefore = m_fixture->control<Memo>("Instruction1")->text();
+        QVERIFY(writeFile(path(name), bytes));
+        dialogs().clear();
+
+        load(path(name), fromYieldPage ? 2 : 1);
+
+        QCOMPARE(dialogs().texts(Kind::Message).size(), refused ? 1 : 0);
+        QCOMPARE(m_fixture->control<Pager>("AdvToolBarPager1")->currentIndex(), page);
+        QCOMPARE(m_fixture->control<QStackedWidget>("AdvOfficePager1")->currentIndex(), page);
+        const bool yieldLoaded = !refused && name.endsWith(".ysp");
+        const bool viscosityLoaded = !refused && name.endsWith(".vsp");
+        QCOMPARE(m_fixture->control<Memo>("Instruction1")->text() != yieldBefore, yieldLoaded);
+        QCOMPARE(gridTexts() != gridBefore, viscosityLoaded);
+    }
+
     // The operator cannot make a free text longer than a file gives back, so what the
     // editor writes loads back as it was.
     void freeTextsAtTheirLongestLoadBack_data()
@@ -516,8 +591,9 @@ private slots:
 
     // A yield load changes the yield page only: the viscosity test, perhaps unsaved,
     // stays as it was and is saved as before. Started from the viscosity page in 1/S, the
-    // load keeps that unit too, although the yield spindle has no shear rate: a switch
-    // to RPM would turn the steps' speeds into other speeds.
+    // load brings the yield page into view, in RPM, and the viscosity page gets its 1/S
+    // back with it, although the yield spindle has no shear rate: a switch to RPM would
+    // turn the steps' speeds into other speeds.
     void aYieldLoadLeavesTheViscosityTestAlone_data()
     {
         QTest::addColumn<bool>("fromViscosityPageIn1PerS");
@@ -548,8 +624,8 @@ private slots:
         QVERIFY(writeFile(path("yield.ysp"), goldenFile("yield_two_lines.ysp")));
         load(path("yield.ysp"), 2);
         QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
-        if (fromViscosityPageIn1PerS)
-            QCOMPARE(speedUnit->currentIndex(), 1);
+        QCOMPARE(m_fixture->control<Pager>("AdvToolBarPager1")->currentIndex(), 1);
+        QCOMPARE(speedUnit->currentIndex(), 0);
         QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(),
                  QStringLiteral("Stir well  then wait"));
 
@@ -559,9 +635,54 @@ private slots:
         QCOMPARE(selected_Step, selected);
         QCOMPARE(m_fixture->control<Edit>("Speed")->text(), speed);
         m_fixture->control<Pager>("AdvToolBarPager1")->setCurrentIndex(0);
+        QCOMPARE(speedUnit->currentIndex(), fromViscosityPageIn1PerS ? 1 : 0);
         save(path("after.vsp"));
         QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
         QCOMPARE(fileBytes(path("after.vsp")), fileBytes(path("before.vsp")));
+    }
+
+    // A file that exists is replaced only after the editor's own question, titled as
+    // the save dialog and in its words: Yes saves, No keeps the file's bytes and ends the
+    // save as a cancel does.
+    void replacingAFileAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yieldPage");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("viscosity, Yes") << false << true;
+        QTest::newRow("viscosity, No") << false << false;
+        QTest::newRow("yield, Yes") << true << true;
+        QTest::newRow("yield, No") << true << false;
+    }
+    void replacingAFileAsksFirst()
+    {
+        QFETCH(bool, yieldPage);
+        QFETCH(bool, yes);
+        if (yieldPage)
+            showYieldPage(*m_fixture);
+        const QString name = yieldPage ? QStringLiteral("run1.ysp") : QStringLiteral("run1.vsp");
+        const QByteArray old("[GENERAL]\nCRC=1\r\n");
+        QVERIFY(writeFile(path(name), old));
+        const QString folderBefore = SaveFolder;
+        dialogs().clear();
+        dialogs().answerNextFileDialog(FileChoice{path(name), 1});
+        dialogs().answerNextConfirmation(yes);
+
+        op().click(yieldPage ? "SaveYldProgram_bttn" : "SaveViscProgram_btn");
+
+        QCOMPARE(dialogs().shown, (QList<RecordingDialogs::Shown>{
+                                      {Kind::ReplaceQuestion,
+                                       name + " already exists.\nDo you want to replace it?"}}));
+        QCOMPARE(dialogs().shown.constFirst().title, yieldPage
+                                                         ? QStringLiteral("Save to YSP Format")
+                                                         : QStringLiteral("Save to VSP Format"));
+        const QByteArray bytes = fileBytes(path(name));
+        if (yes) {
+            QVERIFY(bytes.startsWith("[GENERAL]\n") && bytes != old);
+            QCOMPARE(SaveFolder, m_folder->path() + QLatin1Char('/'));
+        } else {
+            QCOMPARE(bytes, old);
+            QCOMPARE(SaveFolder, folderBefore);
+        }
     }
 
     void unreadableFileShowsTheReason()
@@ -575,14 +696,14 @@ private slots:
     void cancelledDialogsChangeNothing()
     {
         const QStringList before = gridTexts();
-        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+        const QStringList files = QDir(m_folder->path()).entryList(QDir::Files);
         dialogs().answerNextFileDialog(std::nullopt);
         window()->LoadProgram_BtnClick(nullptr);
         dialogs().answerNextFileDialog(std::nullopt);
         window()->SaveViscProgram_btnClick(nullptr);
         QCOMPARE(gridTexts(), before);
         QVERIFY(dialogs().shown.isEmpty());
-        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), files);
     }
 
     void fileNameOfAtMost25Characters_data()
@@ -736,14 +857,14 @@ private slots:
         StepOperator(*m_fixture)
             .setCells(2, QStringLiteral("%1=%2").arg(StepCol::SPEED).arg(typed));
         dialogs().clear();
-        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files);
+        const QStringList files = QDir(m_folder->path()).entryList(QDir::Files);
         const QString saveFolder = SaveFolder;
         save(path("past.vsp"));
         QCOMPARE(dialogs().texts(Kind::Information),
                  (QStringList{QStringLiteral("Speed limit is between 0 and 250 RPM."),
                               QStringLiteral("Error Saving Test!\nStep 2, key \"Speed\": The value "
                                              "written would be beyond the largest real number.")}));
-        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), files);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), files);
         QCOMPARE(SaveFolder, saveFolder);
     }
 

@@ -42,8 +42,8 @@ private slots:
     }
 
     // A disk that takes only part of the bytes (here a file-size limit, as on a full
-    // disk) fails the write with the system's reason; the file it was to replace keeps
-    // its bytes, and no temporary file is left.
+    // disk) fails the write with the file's name and the system's reason; the file it was
+    // to replace keeps its bytes, and no temporary file is left.
     void aWriteCutShortKeepsTheOldFile_data()
     {
         QTest::addColumn<QByteArray>("oldBytes"); // empty: no file yet
@@ -73,7 +73,8 @@ private slots:
         });
 
         QVERIFY(outcome);
-        QCOMPARE(*outcome, QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))});
+        QCOMPARE(*outcome, QStringList{"\"" + fileName +
+                                       "\": " + QString::fromLocal8Bit(std::strerror(EFBIG))});
         QStringList left = {QStringLiteral("test.vsp")};
         if (oldBytes.isEmpty()) {
             QVERIFY(!QFileInfo::exists(fileName));
@@ -95,7 +96,7 @@ private slots:
         QString error;
         QCOMPARE(writeProgramFile(fileName, QByteArray("CRC=1\r\n"), &error),
                  ProgramFileWrite::Failed);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, "\"" + fileName + "\": " + QString::fromLocal8Bit(std::strerror(ENOENT)));
         QVERIFY(!QFileInfo::exists(fileName));
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }

@@ -5,5 +5,7 @@
 class QAbstractButton;
 
 // Binds a push button's OnClick: the handler runs through runOperatorEvent each time the
-// operator clicks the button (mouse, Space, or its shortcut).
+// operator clicks the button (mouse, Space, Enter or its shortcut). Enter, Return or the
+// keypad's, clicks a focused button once per press as Space does: a key held down clicks
+// no more, and a disabled button takes no click.
 void bindClick(QAbstractButton *button, std::function<void()> handler);

@@ -14,6 +14,12 @@ struct FileChoice
     int filterIndex = 1;
 };
 
+// The question before an existing file is replaced, in the words of Qt's save dialog.
+inline QString replaceQuestion(const QString &fileName)
+{
+    return fileName + QStringLiteral(" already exists.\nDo you want to replace it?");
+}
+
 // Every modal box and file dialog of the editor goes through this interface: QtDialogs
 // shows them, RecordingDialogs records them and answers from a script in tests.
 class Dialogs
@@ -38,10 +44,15 @@ public:
     // A question with Yes (the default) and No; true only for Yes.
     virtual bool confirm(const QString &text) = 0;
 
+    // Whether to replace an existing file chosen in the save dialog: the dialog's own
+    // question (replaceQuestion), titled as the dialog, with Yes and No (the default);
+    // true only for Yes. The editor asks it in its own box, whose title is not cut.
+    virtual bool confirmReplace(const QString &dialogTitle, const QString &fileName) = 0;
+
     // The file dialogs, opening with the given filter selected (1-based). The save
-    // dialog asks before an existing file is replaced and gives a name typed without
-    // extension the default extension; the open dialog accepts existing files only.
-    // Both answer none when the operator cancels.
+    // dialog gives a name typed without extension the default extension and asks nothing
+    // about an existing file (see chooseFileToSave); the open dialog accepts existing
+    // files only. Both answer none when the operator cancels.
     virtual std::optional<FileChoice> chooseSaveFile(const FileDialogInfo &info,
                                                      int filterIndex) = 0;
     virtual std::optional<FileChoice> chooseOpenFile(const FileDialogInfo &info,

@@ -107,11 +107,23 @@ bool QtDialogs::confirm(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtDialogs::confirmReplace(const QString &dialogTitle, const QString &fileName)
+{
+    QMessageBox box(QMessageBox::Warning, dialogTitle, replaceQuestion(fileName),
+                    QMessageBox::Yes | QMessageBox::No, m_window);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    makeRoomForTitle(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<FileChoice> QtDialogs::chooseSaveFile(const FileDialogInfo &info, int filterIndex)
 {
     QFileDialog dialog(m_window);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Its own question would come in a box too narrow for its title; ours asks instead.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return runFileDialog(dialog, info, filterIndex);
 }
 

@@ -23,6 +23,7 @@ public:
     void showWarning(const QString &text) override;
     void showError(const QString &text) override;
     bool confirm(const QString &text) override;
+    bool confirmReplace(const QString &dialogTitle, const QString &fileName) override;
     std::optional<FileChoice> chooseSaveFile(const FileDialogInfo &info, int filterIndex) override;
     std::optional<FileChoice> chooseOpenFile(const FileDialogInfo &info, int filterIndex) override;
 

@@ -38,14 +38,25 @@ void RecordingDialogs::showError(const QString &text)
     shown << Shown{Kind::Error, text, m_caption};
 }
 
-bool RecordingDialogs::confirm(const QString &text)
+bool RecordingDialogs::nextAnswer()
 {
-    shown << Shown{Kind::Confirmation, text};
     if (m_confirmations.isEmpty()) {
         ++unscripted;
         return false;
     }
     return m_confirmations.dequeue();
+}
+
+bool RecordingDialogs::confirm(const QString &text)
+{
+    shown << Shown{Kind::Confirmation, text};
+    return nextAnswer();
+}
+
+bool RecordingDialogs::confirmReplace(const QString &dialogTitle, const QString &fileName)
+{
+    shown << Shown{Kind::ReplaceQuestion, replaceQuestion(fileName), dialogTitle};
+    return nextAnswer();
 }
 
 std::optional<FileChoice> RecordingDialogs::nextFileChoice()

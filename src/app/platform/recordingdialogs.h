@@ -18,7 +18,8 @@ public:
         Information,
         Warning,
         Error,
-        Confirmation
+        Confirmation,
+        ReplaceQuestion
     };
 
     // Compared by kind and text; a test checks the title apart.
@@ -30,7 +31,8 @@ public:
 
         Kind kind;
         QString text;
-        QString title; // the caption a plain message or an error box bears; else empty
+        QString title; // the caption a plain message, an error box or a replace
+                       // question bears; else empty
         bool operator==(const Shown &other) const
         {
             return kind == other.kind && text == other.text;
@@ -44,8 +46,9 @@ public:
         int filterIndex;
     };
 
-    // Answers are taken in order. An unscripted confirmation answers No and an unscripted
-    // file dialog is cancelled; both are counted in unscripted.
+    // Answers are taken in order; confirmations and replace questions take theirs from
+    // one queue. An unscripted confirmation or replace question answers No and an
+    // unscripted file dialog is cancelled; each is counted in unscripted.
     void answerNextConfirmation(bool yes) { m_confirmations.enqueue(yes); }
     void answerNextFileDialog(std::optional<FileChoice> choice) { m_files.enqueue(choice); }
 
@@ -62,10 +65,12 @@ public:
     void showWarning(const QString &text) override;
     void showError(const QString &text) override;
     bool confirm(const QString &text) override;
+    bool confirmReplace(const QString &dialogTitle, const QString &fileName) override;
     std::optional<FileChoice> chooseSaveFile(const FileDialogInfo &info, int filterIndex) override;
     std::optional<FileChoice> chooseOpenFile(const FileDialogInfo &info, int filterIndex) override;
 
 private:
+    bool nextAnswer();
     std::optional<FileChoice> nextFileChoice();
 
     QString m_caption;

@@ -3,10 +3,15 @@
 #include "app/platform/operatorevent.h"
 #include "app/platform/qtdialogs.h"
 #include "app/platform/recordingdialogs.h"
+#include "app/platform/savefilechoice.h"
 #include "numbers/conversionerror.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -52,6 +57,7 @@ private slots:
         QTest::newRow("information") << Kind::Information << "Information";
         QTest::newRow("warning") << Kind::Warning << "Warning";
         QTest::newRow("confirmation") << Kind::Confirmation << "Confirm";
+        QTest::newRow("replace question") << Kind::ReplaceQuestion << "Save to VSP Format";
     }
     void boxesBearTheirTitles()
     {
@@ -74,6 +80,10 @@ private slots:
                 break;
             case Kind::Confirmation:
                 dialogs.confirm(text);
+                break;
+            case Kind::ReplaceQuestion:
+                dialogs.confirmReplace(QStringLiteral("Save to VSP Format"),
+                                       QStringLiteral("run1.vsp"));
                 break;
             }
         };
@@ -102,8 +112,106 @@ private slots:
         RecordingDialogs recording;
         recording.setWindowCaption(QStringLiteral("CORVISK V 1.0.8"));
         show(recording);
-        const bool plain = kind == Kind::Message || kind == Kind::Error;
-        QCOMPARE(recording.shown.constFirst().title, plain ? title : QString());
+        const bool titled =
+            kind == Kind::Message || kind == Kind::Error || kind == Kind::ReplaceQuestion;
+        QCOMPARE(recording.shown.constFirst().title, titled ? title : QString());
+    }
+
+    // The save dialog asks nothing about an existing file; the editor's own box asks, in
+    // the dialog's words, and only Yes replaces the file.
+    void theReplaceQuestionIsTheEditorsOwn_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Yes") << QMessageBox::Yes;
+        QTest::newRow("No") << QMessageBox::No;
+        QTest::newRow("Escape") << QMessageBox::NoButton;
+    }
+    void theReplaceQuestionIsTheEditorsOwn()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QtDialogs boxes(nullptr);
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            defaultButton = box->standardButton(box->defaultButton());
+            if (answer == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(answer)->click();
+        });
+        closer.start(10);
+        const bool replace =
+            boxes.confirmReplace(QStringLiteral("Save to VSP Format"), QStringLiteral("run1.vsp"));
+        QCOMPARE(replace, answer == QMessageBox::Yes);
+        QCOMPARE(text, QStringLiteral("run1.vsp already exists.\nDo you want to replace it?"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(defaultButton, QMessageBox::No);
+
+        bool asksItself = true;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                asksItself = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+                dialog->reject();
+            }
+        });
+        QVERIFY(!boxes.chooseSaveFile(FileDialogInfo{}, 1));
+        QVERIFY(!asksItself);
+    }
+
+    // A file that exists is replaced only after a Yes; a folder is not asked about, and a
+    // cancelled dialog asks nothing.
+    void chooseFileToSaveAsksBeforeAFileIsReplaced_data()
+    {
+        QTest::addColumn<QString>("name"); // empty: the dialog is cancelled
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("new file") << "new.vsp" << false << false << true;
+        QTest::newRow("existing file, Yes") << "old.vsp" << true << true << true;
+        QTest::newRow("existing file, No") << "old.vsp" << false << true << false;
+        QTest::newRow("folder") << "folder.vsp" << false << false << true;
+        QTest::newRow("cancelled") << "" << true << false << false;
+    }
+    void chooseFileToSaveAsksBeforeAFileIsReplaced()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        QFETCH(bool, chosen);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile old(folder.filePath(QStringLiteral("old.vsp")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.vsp")));
+        RecordingDialogs dialogs;
+        const QString path = folder.filePath(name);
+        dialogs.answerNextFileDialog(name.isEmpty() ? std::nullopt
+                                                    : std::optional(FileChoice{path, 1}));
+        dialogs.answerNextConfirmation(yes);
+        FileDialogInfo info;
+        info.title = QStringLiteral("Save to YSP Format");
+
+        const std::optional<FileChoice> choice = chooseFileToSave(dialogs, info, 1);
+
+        QCOMPARE(bool(choice), chosen);
+        if (choice)
+            QCOMPARE(choice->path, path);
+        const QList<RecordingDialogs::Shown> question{
+            {Kind::ReplaceQuestion, name + " already exists.\nDo you want to replace it?"}};
+        QCOMPARE(dialogs.shown, asked ? question : QList<RecordingDialogs::Shown>());
+        if (asked)
+            QCOMPARE(dialogs.shown.constFirst().title, info.title);
     }
 
     void recordingDialogsRecordAndAnswerFromTheScript()
