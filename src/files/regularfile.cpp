@@ -209,26 +209,30 @@ FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes, Links li
     return FileWrite();
 }
 
-// The extended attributes (ACLs among them) by name, or none when they cannot be told.
-std::optional<QMap<QByteArray, QByteArray>> attributesOf(int fd)
+using Attributes = QMap<QByteArray, QByteArray>;
+
+// The extended attributes (ACLs among them) by name, through the calls that list them
+// and read one; none when they cannot be told.
+template <typename List, typename Get>
+std::optional<Attributes> attributesThrough(List list, Get get)
 {
-    QMap<QByteArray, QByteArray> attributes;
-    const ssize_t listSize = ::flistxattr(fd, nullptr, 0);
+    Attributes attributes;
+    const ssize_t listSize = list(nullptr, 0);
     if (listSize < 0)
         return errno == ENOTSUP ? std::make_optional(attributes) : std::nullopt;
     QByteArray names(listSize, '\0');
-    const ssize_t listed = ::flistxattr(fd, names.data(), size_t(names.size()));
+    const ssize_t listed = list(names.data(), size_t(names.size()));
     if (listed < 0)
         return std::nullopt;
     names.truncate(listed);
     for (const QByteArray &attribute : names.split('\0')) {
         if (attribute.isEmpty())
             continue;
-        const ssize_t size = ::fgetxattr(fd, attribute.constData(), nullptr, 0);
+        const ssize_t size = get(attribute.constData(), nullptr, 0);
         if (size < 0)
             return std::nullopt;
         QByteArray value(size, '\0');
-        const ssize_t got = ::fgetxattr(fd, attribute.constData(), value.data(), size_t(size));
+        const ssize_t got = get(attribute.constData(), value.data(), size_t(size));
         if (got < 0)
             return std::nullopt;
         value.truncate(got);
@@ -237,12 +241,23 @@ std::optional<QMap<QByteArray, QByteArray>> attributesOf(int fd)
     return attributes;
 }
 
-std::optional<QMap<QByteArray, QByteArray>> attributesOf(const QByteArray &name)
+std::optional<Attributes> attributesOf(int fd)
 {
-    const Descriptor opened{openWithoutWaiting(name, O_RDONLY, Links::Refuse)};
-    if (opened.fd < 0)
-        return std::nullopt;
-    return attributesOf(opened.fd);
+    return attributesThrough(
+        [fd](char *names, size_t size) { return ::flistxattr(fd, names, size); },
+        [fd](const char *attribute, void *value, size_t size) {
+            return ::fgetxattr(fd, attribute, value, size);
+        });
+}
+
+// Read through the name: the file need not be readable.
+std::optional<Attributes> attributesOf(const QByteArray &name)
+{
+    return attributesThrough(
+        [&name](char *names, size_t size) { return ::listxattr(name.constData(), names, size); },
+        [&name](const char *attribute, void *value, size_t size) {
+            return ::getxattr(name.constData(), attribute, value, size);
+        });
 }
 
 // After a rename: the folder's new entry made to last, as the file's bytes already are.

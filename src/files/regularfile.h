@@ -61,12 +61,14 @@ struct FileWrite
 // reported done survives a power cut. Where a new file would change what the file is
 // (its folder cannot be written, it has more than one name, another user owns it, its
 // group cannot be given to a new file, or it carries extended attributes, an ACL among
-// them, that a new file would not), the file is rewritten in place: the new size is
-// checked against the file-size limit and reserved first, and when a write, the cut to
-// the new length or the sync fails after all, the old bytes are written back. Only
-// when that fails too (the disk failing, or the process killed part way) does a Failed
-// write leave the new bytes' start before the old ones' rest. A file of more than
-// 16 MiB is not rewritten in place: its old bytes would not be kept.
+// them, that a new file would not), the file is rewritten in place, for which it must
+// be readable too: the new size is checked against the file-size limit and reserved
+// first, and when a write, the cut to the new length or the sync fails after all, the
+// old bytes are written back. Only when that fails too (a failing disk) does a Failed
+// write leave the new bytes' start before the old ones' rest, as a process killed part
+// way does; and a replacing save whose folder cannot be synced fails with the new file
+// in place. A file of more than 16 MiB is not rewritten in place: its old bytes would
+// not be kept.
 //
 // A link to a regular file is written through when links are followed.
 FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links links);
