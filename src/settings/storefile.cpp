@@ -20,6 +20,14 @@ QString lockFileOf(const QString &storeFile)
     return storeFile + QStringLiteral(".lock");
 }
 
+// The one test of the lock file by its name: a FIFO, device or link there makes the store
+// unusable, and is not even opened. What the lock opens is tested again.
+bool lockFileIsUsable(const QString &storeFile)
+{
+    const FileKind lock = fileKind(lockFileOf(storeFile), Links::Refuse);
+    return lock == FileKind::Regular || lock == FileKind::Absent;
+}
+
 int openLockFile(const QByteArray &name, int access)
 {
     int fd = -1;
@@ -42,10 +50,7 @@ QString settingsStoreFile(const QString &organisation, const QString &applicatio
 StoreBytes readStoreFile(const QString &storeFile)
 {
     StoreBytes store;
-    // The one test of the lock file before the store is used: the lock itself tests what
-    // it opened.
-    const FileKind lock = fileKind(lockFileOf(storeFile), Links::Refuse);
-    if (lock == FileKind::Other || lock == FileKind::Unknown) {
+    if (!lockFileIsUsable(storeFile)) {
         store.state = StoreBytes::State::Unusable;
         return store;
     }
@@ -70,6 +75,10 @@ StoreBytes readStoreFile(const QString &storeFile)
 
 StoreLock::StoreLock(const QString &storeFile, int waitMs)
 {
+    if (!lockFileIsUsable(storeFile)) {
+        m_state = State::Unusable;
+        return;
+    }
     const QByteArray name = QFile::encodeName(lockFileOf(storeFile));
     m_fd = openLockFile(name, O_RDWR | O_CREAT);
     if (m_fd < 0 && (errno == EACCES || errno == EROFS))
