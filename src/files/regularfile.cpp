@@ -1,12 +1,18 @@
 #include "regularfile.h"
 
+#include "diskcalls.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +63,13 @@ FileBytes readFailed(FileBytes::Outcome outcome, const QString &reason = QString
     return result;
 }
 
+// A file that could not be reached, by the reason the system gave.
+FileBytes unreadable(int failure)
+{
+    return readFailed(failure == ENOENT ? FileBytes::Outcome::Absent : FileBytes::Outcome::Failed,
+                      qt_error_string(failure));
+}
+
 FileWrite writeFailed(FileWrite::Outcome outcome, const QString &reason = QString())
 {
     FileWrite result;
@@ -71,7 +84,8 @@ bool writeEveryByte(int fd, const QByteArray &bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), done);
+        const ssize_t n = diskCalls().writeAt(fd, bytes.constData() + done,
+                                              size_t(bytes.size() - done), off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -96,12 +110,67 @@ bool writeEveryByte(QSaveFile &file, const QByteArray &bytes)
     return true;
 }
 
-// The new bytes over the old ones, in the same file: its name, links, owner and
-// permissions stay. The new size is reserved first, so that a full disk or a file-size
-// limit fails before the first old byte is overwritten.
+// The largest file rewritten in place: its old bytes are kept in memory to be put back.
+// Program files and the settings store are far smaller.
+constexpr qint64 maxKeptBytes = 16 * 1024 * 1024;
+
+// The old bytes, or none (errno set) when they cannot be read or are more than kept.
+std::optional<QByteArray> readEveryByte(int fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    while (bytes.size() <= maxKeptBytes) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, n);
+    }
+    errno = EFBIG;
+    return std::nullopt;
+}
+
+// True when this process may make a file of the size: past its file-size limit a write
+// stops part way, after the old bytes before it were overwritten.
+bool withinFileSizeLimit(qint64 size)
+{
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+           rlim_t(size) <= limit.rlim_cur;
+}
+
+int cutTo(int fd, qint64 length)
+{
+    int result = 0;
+    do
+        result = diskCalls().cut(fd, off_t(length));
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Puts the old bytes back over the first `reached` bytes, and the old length. The old
+// bytes are rewritten where they were, so the disk needs no room it did not give before.
+void putBack(int fd, const QByteArray &old, qint64 reached)
+{
+    const int failure = errno;
+    struct stat now;
+    if (writeEveryByte(fd, old.left(reached)) &&
+        (::fstat(fd, &now) != 0 || now.st_size == old.size() || cutTo(fd, old.size()) == 0))
+        (void)diskCalls().sync(fd);
+    errno = failure;
+}
+
+// The new bytes over the old ones, in the same file: its name, links, owner, group,
+// permissions and attributes stay. The new size is checked against the file-size limit
+// and reserved first, so that a full disk or the limit fails before the first old byte
+// is overwritten; where anything fails after that, the old bytes are put back.
 FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes, Links links)
 {
-    Descriptor opened{openWithoutWaiting(name, O_WRONLY, links)};
+    // Read and write: the old bytes are read to be put back.
+    Descriptor opened{openWithoutWaiting(name, O_RDWR, links)};
     if (opened.fd < 0)
         return errno == ELOOP ? writeFailed(FileWrite::Outcome::NotARegularFile)
                               : writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
@@ -110,31 +179,97 @@ FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes, Links li
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))
         return writeFailed(FileWrite::Outcome::NotARegularFile);
-    if (!bytes.isEmpty()) {
-        const int reserved = ::posix_fallocate(opened.fd, 0, off_t(bytes.size()));
-        if (reserved != 0) {
-            // A reservation that failed half way may have grown the file.
-            struct stat grown;
-            if (::fstat(opened.fd, &grown) == 0 && grown.st_size != status.st_size)
-                (void)::ftruncate(opened.fd, status.st_size);
-            return writeFailed(FileWrite::Outcome::Failed, qt_error_string(reserved));
-        }
+    if (!withinFileSizeLimit(bytes.size()))
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(EFBIG));
+    const std::optional<QByteArray> old = readEveryByte(opened.fd);
+    if (!old)
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+
+    // Where the file system cannot reserve room, the writing finds out and puts back.
+    if (!bytes.isEmpty() && diskCalls().reserve(opened.fd, off_t(bytes.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        const int failure = errno;
+        // A reservation that failed half way may have grown the file.
+        struct stat grown;
+        if (::fstat(opened.fd, &grown) == 0 && grown.st_size != old->size())
+            (void)cutTo(opened.fd, old->size());
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(failure));
     }
-    if (!writeEveryByte(opened.fd, bytes) || ::ftruncate(opened.fd, off_t(bytes.size())) != 0 ||
-        ::fsync(opened.fd) != 0 || ::close(opened.release()) != 0)
+    if (!writeEveryByte(opened.fd, bytes)) {
+        putBack(opened.fd, *old, qMin(old->size(), bytes.size()));
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+    }
+    // From the cut on, the old bytes past the new end are gone from the file too.
+    if (cutTo(opened.fd, bytes.size()) != 0 || diskCalls().sync(opened.fd) != 0) {
+        putBack(opened.fd, *old, old->size());
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+    }
+    if (::close(opened.release()) != 0)
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
     return FileWrite();
 }
 
-FileWrite writeReplacing(const QString &path, const QByteArray &bytes)
+using Attributes = QMap<QByteArray, QByteArray>;
+
+// The extended attributes (ACLs among them) by name, through the calls that list them
+// and read one; none when they cannot be told.
+template <typename List, typename Get>
+std::optional<Attributes> attributesThrough(List list, Get get)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered write reports success and fails later, in a flush whose
-    // failure QSaveFile::commit() overlooks.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeEveryByte(file, bytes) &&
-        file.commit())
-        return FileWrite();
-    return writeFailed(FileWrite::Outcome::Failed, file.errorString());
+    Attributes attributes;
+    const ssize_t listSize = list(nullptr, 0);
+    if (listSize < 0)
+        return errno == ENOTSUP ? std::make_optional(attributes) : std::nullopt;
+    QByteArray names(listSize, '\0');
+    const ssize_t listed = list(names.data(), size_t(names.size()));
+    if (listed < 0)
+        return std::nullopt;
+    names.truncate(listed);
+    for (const QByteArray &attribute : names.split('\0')) {
+        if (attribute.isEmpty())
+            continue;
+        const ssize_t size = get(attribute.constData(), nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        QByteArray value(size, '\0');
+        const ssize_t got = get(attribute.constData(), value.data(), size_t(size));
+        if (got < 0)
+            return std::nullopt;
+        value.truncate(got);
+        attributes.insert(attribute, value);
+    }
+    return attributes;
+}
+
+std::optional<Attributes> attributesOf(int fd)
+{
+    return attributesThrough(
+        [fd](char *names, size_t size) { return ::flistxattr(fd, names, size); },
+        [fd](const char *attribute, void *value, size_t size) {
+            return ::fgetxattr(fd, attribute, value, size);
+        });
+}
+
+// Read through the name: the file need not be readable.
+std::optional<Attributes> attributesOf(const QByteArray &name)
+{
+    return attributesThrough(
+        [&name](char *names, size_t size) { return ::listxattr(name.constData(), names, size); },
+        [&name](const char *attribute, void *value, size_t size) {
+            return ::getxattr(name.constData(), attribute, value, size);
+        });
+}
+
+// After a rename: the folder's new entry made to last, as the file's bytes already are.
+// A file system that cannot sync a folder keeps its entries its own way.
+bool syncFolderOf(const QString &file)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    const Descriptor opened{
+        ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC)};
+    if (opened.fd < 0)
+        return true; // a folder this user may write but not read; nothing to sync through
+    return diskCalls().sync(opened.fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
 // The file a write through the path reaches: links followed as QSaveFile follows them,
@@ -147,13 +282,45 @@ QString finalTarget(const QString &path)
     return info.filePath();
 }
 
+// A new file takes the old one's place: a save cut short leaves the old file whole.
+// The new file gets the old one's group and permissions; where it cannot be given the
+// group, or would not carry the same extended attributes (an ACL among them), the old
+// file is rewritten in place instead.
+FileWrite writeReplacing(const QString &path, const QString &target, const QByteArray &bytes,
+                         const struct stat *old, Links links)
+{
+    QSaveFile file(path);
+    // Unbuffered: a buffered write reports success and fails later, in a flush whose
+    // failure QSaveFile::commit() overlooks.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeFailed(FileWrite::Outcome::Failed, file.errorString());
+    const QByteArray targetName = QFile::encodeName(target);
+    if (old) {
+        struct stat made;
+        if (::fstat(file.handle(), &made) != 0)
+            return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        const bool groupKept =
+            made.st_gid == old->st_gid || ::fchown(file.handle(), uid_t(-1), old->st_gid) == 0;
+        const auto oldAttributes = attributesOf(targetName);
+        if (!groupKept || !oldAttributes || attributesOf(file.handle()) != oldAttributes) {
+            file.cancelWriting();
+            return writeInPlace(targetName, bytes, links);
+        }
+    }
+    if (!writeEveryByte(file, bytes) || !file.commit())
+        return writeFailed(FileWrite::Outcome::Failed, file.errorString());
+    if (!syncFolderOf(target))
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+    return FileWrite();
+}
+
 } // namespace
 
 FileKind fileKind(const QString &path, Links links)
 {
     struct stat status;
     if (statAs(QFile::encodeName(path), &status, links) != 0)
-        return FileKind::Absent;
+        return errno == ENOENT || errno == ENOTDIR ? FileKind::Absent : FileKind::Unknown;
     return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
 }
 
@@ -163,17 +330,16 @@ FileBytes readRegularFile(const QString &path, qint64 maxBytes, Links links)
     // A special file is not even opened.
     struct stat named;
     if (statAs(name, &named, links) != 0)
-        return readFailed(errno == ENOENT ? FileBytes::Outcome::Absent : FileBytes::Outcome::Failed,
-                          qt_error_string(errno));
+        return unreadable(errno);
     if (!S_ISREG(named.st_mode))
         return readFailed(FileBytes::Outcome::NotARegularFile);
 
     const Descriptor opened{openWithoutWaiting(name, O_RDONLY, links)};
     if (opened.fd < 0) {
-        if (errno == ELOOP && links == Links::Refuse)
+        const int failure = errno;
+        if (failure == ELOOP && links == Links::Refuse)
             return readFailed(FileBytes::Outcome::NotARegularFile);
-        return readFailed(errno == ENOENT ? FileBytes::Outcome::Absent : FileBytes::Outcome::Failed,
-                          qt_error_string(errno));
+        return unreadable(failure);
     }
     struct stat status;
     if (::fstat(opened.fd, &status) != 0)
@@ -206,8 +372,12 @@ FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links lin
         return writeFailed(FileWrite::Outcome::NotARegularFile);
     const QString target = finalTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
-    if (::stat(targetName.constData(), &status) != 0)
-        return writeReplacing(path, bytes); // a new file
+    if (::stat(targetName.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return writeReplacing(path, target, bytes, nullptr, links); // a new file
+        // A file that may well be there, whose kind and links cannot be told.
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+    }
     if (!S_ISREG(status.st_mode))
         return writeFailed(FileWrite::Outcome::NotARegularFile);
 
@@ -217,5 +387,5 @@ FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links lin
     if (status.st_nlink > 1 || status.st_uid != ::geteuid() ||
         ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
         return writeInPlace(targetName, bytes, links);
-    return writeReplacing(path, bytes);
+    return writeReplacing(path, target, bytes, &status, links);
 }

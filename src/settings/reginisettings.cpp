@@ -6,10 +6,11 @@
 
 #include "files/regularfile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,13 +139,40 @@ bool usable(const QSettings &settings)
     return settings.status() != QSettings::AccessError;
 }
 
+// The private copies' folders, in the temporary folder: "torvanel-store-" and six
+// letters or digits.
+const QString copyFolderPrefix = QStringLiteral("torvanel-store-");
+
+// A private copy lives for the moment of one write; older than this, it is a leftover.
+constexpr qint64 leftoverAgeSeconds = 10 * 60;
+
+// An editor killed during a settings write leaves its private copy behind. Those of this
+// user old enough that no running write still uses them go at start.
+void removeLeftoverCopies()
+{
+    const QDir temporary(QDir::tempPath());
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-leftoverAgeSeconds);
+    const QStringList leftovers =
+        temporary.entryList({copyFolderPrefix + QStringLiteral("??????")},
+                            QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &leftover : leftovers) {
+        const QString folder = temporary.filePath(leftover);
+        struct stat status;
+        if (::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
+            S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+            QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) < before)
+            QDir(folder).removeRecursively();
+    }
+}
+
 // The store's text with one value set, laid down by QSettings in a private copy, so that
 // the store itself is only ever written whole, by the checked writer. None when the
 // copy could not be made or was cut short.
 std::optional<QByteArray> storeTextWith(const QByteArray &text, const QString &key,
                                         const QVariant &value)
 {
-    const QTemporaryDir folder;
+    const QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + copyFolderPrefix +
+                               QStringLiteral("XXXXXX"));
     if (!folder.isValid())
         return std::nullopt;
     const QString copy = folder.filePath(QStringLiteral("store.conf"));
@@ -184,7 +214,8 @@ void RegIniSettings::CreateNewRegIniFile()
 {
     // A store that exists is taken when it can be read, whether or not it can be
     // written: only the writing then fails. A missing one must be made: its folder is
-    // made and must take files.
+    // made and must take files. First the private copies a killed editor left go.
+    removeLeftoverCopies();
     const QString file = storeFileName();
     switch (readStoreFile(file).state) {
     case StoreBytes::State::Read:
@@ -211,17 +242,13 @@ void RegIniSettings::SaveIniSettings(int rvtype, const QString &rvsection, const
     if (m_opened && m_lockCanBeTaken && value) {
         const QString file = storeFileName();
         QDir().mkpath(QFileInfo(file).absolutePath());
-        const QString lockFile = file + QStringLiteral(".lock");
-        QLockFile lock(lockFile);
-        bool locked = false;
-        if (fileKind(lockFile, Links::Refuse) != FileKind::Other) {
-            locked = lock.tryLock(lockWaitMs);
-            // Held longer than a close takes: no later write waits for it again.
-            if (!locked && lock.error() == QLockFile::LockFailedError)
-                m_lockCanBeTaken = false;
-        }
+        const StoreLock lock(file, lockWaitMs);
+        // Held longer than a close takes: no later write waits for it again.
+        if (lock.state() == StoreLock::State::Busy)
+            m_lockCanBeTaken = false;
         // A folder this user cannot write takes no lock; the store is rewritten in place.
-        if (locked || lock.error() == QLockFile::PermissionError) {
+        if (lock.state() == StoreLock::State::Held ||
+            lock.state() == StoreLock::State::NoLockFile) {
             const StoreBytes store = readStoreFile(file);
             if (store.state != StoreBytes::State::Unusable) {
                 const std::optional<QByteArray> text = storeTextWith(

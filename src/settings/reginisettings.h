@@ -48,7 +48,8 @@ public:
     // when it can be read, even when it cannot be written. One that cannot be read, one
     // larger than MaxStoreFileSize, a missing one that cannot be made, and one whose file
     // or lock file is no regular file leave no settings object, silently: every later
-    // save and read then fails with its box.
+    // save and read then fails with its box. Private copies that an editor killed during
+    // a write left in the temporary folder are removed first.
     void CreateNewRegIniFile();
     bool hasSettingsObject() const { return m_opened; }
 

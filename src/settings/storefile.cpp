@@ -2,7 +2,43 @@
 
 #include "files/regularfile.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString lockFileOf(const QString &storeFile)
+{
+    return storeFile + QStringLiteral(".lock");
+}
+
+// The one test of the lock file by its name: a FIFO, device or link there makes the store
+// unusable, and is not even opened. What the lock opens is tested again.
+bool lockFileIsUsable(const QString &storeFile)
+{
+    const FileKind lock = fileKind(lockFileOf(storeFile), Links::Refuse);
+    return lock == FileKind::Regular || lock == FileKind::Absent;
+}
+
+int openLockFile(const QByteArray &name, int access)
+{
+    int fd = -1;
+    do
+        fd =
+            ::open(name.constData(), access | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
 
 QString settingsStoreFile(const QString &organisation, const QString &application)
 {
@@ -14,7 +50,7 @@ QString settingsStoreFile(const QString &organisation, const QString &applicatio
 StoreBytes readStoreFile(const QString &storeFile)
 {
     StoreBytes store;
-    if (fileKind(storeFile + QStringLiteral(".lock"), Links::Refuse) == FileKind::Other) {
+    if (!lockFileIsUsable(storeFile)) {
         store.state = StoreBytes::State::Unusable;
         return store;
     }
@@ -37,10 +73,61 @@ StoreBytes readStoreFile(const QString &storeFile)
     return store;
 }
 
+StoreLock::StoreLock(const QString &storeFile, int waitMs)
+{
+    if (!lockFileIsUsable(storeFile)) {
+        m_state = State::Unusable;
+        return;
+    }
+    const QByteArray name = QFile::encodeName(lockFileOf(storeFile));
+    m_fd = openLockFile(name, O_RDWR | O_CREAT);
+    if (m_fd < 0 && (errno == EACCES || errno == EROFS))
+        m_fd = openLockFile(name, O_RDONLY); // an flock needs no right to write
+    if (m_fd < 0) {
+        m_state = errno == EACCES || errno == EROFS || errno == ENOENT ? State::NoLockFile
+                                                                       : State::Unusable;
+        return;
+    }
+    struct stat status;
+    if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        m_state = State::Unusable;
+        return;
+    }
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            m_state = State::Held;
+            return;
+        }
+        if (errno == ENOLCK) { // a file system without locks
+            m_state = State::NoLockFile;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            m_state = State::Unusable;
+            return;
+        }
+        if (deadline.hasExpired()) {
+            m_state = State::Busy;
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
+
+StoreLock::~StoreLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // lets go of the lock
+}
+
 bool storeTextHoldsKeys(const QByteArray &text, int keyCount)
 {
     // The store's writer puts every key on a line of its own and ends every line; a
     // section line never holds "=", which a key line always does.
+    // QSettings reports no error for a store it could write only in part: with Qt 6.4,
+    // QSaveFile renames a copy whose write failed (EFBIG under a file-size limit) into
+    // place. This check catches that, and can go once QSaveFile no longer does so.
     if (!text.isEmpty() && !text.endsWith('\n'))
         return false;
     int keyLines = 0;

@@ -30,6 +30,31 @@ struct StoreBytes
 
 StoreBytes readStoreFile(const QString &storeFile);
 
+// The lock that one writer of the store holds at a time: an flock on <store>.lock, a
+// file that stays. It is opened without waiting and checked to be a regular file, so
+// that nothing put in its place (a FIFO) can hold the writer; another writer's lock is
+// polled for at most the wait. A writer that is killed lets go of it.
+class StoreLock
+{
+public:
+    enum class State
+    {
+        Held,
+        Busy,       // another writer held it for the whole wait
+        NoLockFile, // none can be made or opened here (a folder this user cannot write)
+        Unusable    // the lock file is no regular file
+    };
+    StoreLock(const QString &storeFile, int waitMs);
+    ~StoreLock();
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+    State state() const { return m_state; }
+
+private:
+    int m_fd = -1;
+    State m_state = State::NoLockFile;
+};
+
 // True when the store's text holds keyCount keys in full. A write the disk did not take
 // whole still leaves a file behind, cut short, and QSettings reports no error.
 bool storeTextHoldsKeys(const QByteArray &text, int keyCount);

@@ -1,5 +1,7 @@
 #include "files/regularfile.h"
 
+#include "files/diskcalls.h"
+
 #include "childprocess.h"
 #include "fifo.h"
 
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +53,79 @@ bool makeOneOfEachKind(const QTemporaryDir &dir, const QByteArray &fileBytes)
            QFile::link(fifo, dir.filePath(QStringLiteral("fifolink"))) &&
            QFile::link(dir.filePath(QStringLiteral("gone")),
                        dir.filePath(QStringLiteral("dangling")));
+}
+
+// The disk stood in for by a test: its calls are the system's own again when it goes.
+class DiskStandIn
+{
+public:
+    DiskStandIn() : m_saved(diskCalls()) { calls = 0; }
+    ~DiskStandIn() { diskCalls() = m_saved; }
+    DiskStandIn(const DiskStandIn &) = delete;
+    DiskStandIn &operator=(const DiskStandIn &) = delete;
+
+    // Calls made to the one that was replaced.
+    static inline int calls = 0;
+
+private:
+    DiskCalls m_saved;
+};
+
+// A file system that cannot reserve room (NFS 3, ext3, many FUSE mounts).
+int reserveUnsupported(int, off_t)
+{
+    ++DiskStandIn::calls;
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+// A disk that takes half the first write and fails the next, then works again.
+ssize_t writeStoppingHalfWay(int fd, const void *bytes, size_t count, off_t offset)
+{
+    switch (++DiskStandIn::calls) {
+    case 1:
+        return ::pwrite(fd, bytes, count / 2, offset);
+    case 2:
+        errno = EIO;
+        return -1;
+    default:
+        return ::pwrite(fd, bytes, count, offset);
+    }
+}
+
+int cutFailingOnce(int fd, off_t length)
+{
+    if (++DiskStandIn::calls == 1) {
+        errno = EIO;
+        return -1;
+    }
+    return ::ftruncate(fd, length);
+}
+
+int syncFailingOnce(int fd)
+{
+    if (++DiskStandIn::calls == 1) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+// The folders synced, each with what the file then held.
+struct FolderSync
+{
+    ino_t folder;
+    QByteArray fileHeld;
+};
+QString watchedFile;
+QList<FolderSync> folderSyncs;
+
+int syncRecordingFolders(int fd)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode))
+        folderSyncs.append({status.st_ino, contents(watchedFile)});
+    return ::fsync(fd);
 }
 
 } // namespace
@@ -177,19 +253,26 @@ private slots:
 
     // Where a new file in the old one's place would change what the file is, the file
     // is rewritten in place: it keeps its inode, owner and other names; and where the
-    // disk cannot take the new bytes (here a file-size limit), its old bytes.
+    // disk cannot take the new bytes (here a file-size limit), its old bytes, also when
+    // the old file is already longer than the limit lets the new one grow.
     void aWriteKeepsWhatTheFileIs_data()
     {
         QTest::addColumn<bool>("folderWritable"); // by the writing user
         QTest::addColumn<bool>("writersFile");    // else root's
         QTest::addColumn<bool>("secondLink");
-        QTest::addColumn<bool>("full");
-        for (const bool full : {false, true}) {
-            const char *disk = full ? ", full disk" : "";
-            QTest::addRow("folder the user cannot write%s", disk) << false << true << false << full;
-            QTest::addRow("file with a second link%s", disk) << true << true << true << full;
-            QTest::addRow("another user's file%s", disk) << true << false << false << full;
-            QTest::addRow("the user's own file%s", disk) << true << true << false << full;
+        QTest::addColumn<QString>("limit");
+        for (const QString &limit : {QStringLiteral("none"), QStringLiteral("full disk"),
+                                     QStringLiteral("old file beyond the limit")}) {
+            const QByteArray disk =
+                limit == QLatin1String("none") ? QByteArray() : ", " + limit.toLatin1();
+            QTest::addRow("folder the user cannot write%s", disk.constData())
+                << false << true << false << limit;
+            QTest::addRow("file with a second link%s", disk.constData())
+                << true << true << true << limit;
+            QTest::addRow("another user's file%s", disk.constData())
+                << true << false << false << limit;
+            QTest::addRow("the user's own file%s", disk.constData())
+                << true << true << false << limit;
         }
     }
     void aWriteKeepsWhatTheFileIs()
@@ -197,14 +280,17 @@ private slots:
         QFETCH(bool, folderWritable);
         QFETCH(bool, writersFile);
         QFETCH(bool, secondLink);
-        QFETCH(bool, full);
+        QFETCH(QString, limit);
         if (::geteuid() != 0)
             QSKIP("making another user's files needs the superuser");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("test.vsp"));
         const QString other = dir.filePath(QStringLiteral("other.vsp"));
-        const QByteArray oldBytes = "[GENERAL]\nSteps=1\nCRC=7\r\n";
+        const bool limited = limit != QLatin1String("none");
+        const bool oldBeyond = limit == QLatin1String("old file beyond the limit");
+        const QByteArray oldBytes =
+            "[GENERAL]\n" + QByteArray(oldBeyond ? 3000 : 0, 'o') + "Steps=1\nCRC=7\r\n";
         QVERIFY(writeFile(file, oldBytes));
         if (secondLink)
             QVERIFY(::link(QFile::encodeName(file).constData(),
@@ -215,12 +301,13 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), folderWritable ? 0777 : 0755) ==
                 0);
         const struct stat before = statusOf(file);
-        const QByteArray newBytes = "[GENERAL]\n" + QByteArray(full ? 3000 : 30, 'x') + "\r\n";
+        const QByteArray newBytes =
+            "[GENERAL]\n" + QByteArray(limited ? (oldBeyond ? 2000 : 3000) : 30, 'x') + "\r\n";
 
         const std::optional<QStringList> seen = runInChild([&] {
             if (!runWithoutSuperuserRights())
                 return QStringList{QStringLiteral("no other user")};
-            if (full) {
+            if (limited) {
                 ignoreFileSizeSignal();
                 limitFileSize(1000);
             }
@@ -229,10 +316,10 @@ private slots:
         });
 
         QVERIFY(seen);
-        QCOMPARE(*seen, QStringList{full ? QString::fromLocal8Bit(std::strerror(EFBIG))
-                                         : QStringLiteral("written")});
+        QCOMPARE(*seen, QStringList{limited ? QString::fromLocal8Bit(std::strerror(EFBIG))
+                                            : QStringLiteral("written")});
         const struct stat after = statusOf(file);
-        QCOMPARE(contents(file), full ? oldBytes : newBytes);
+        QCOMPARE(contents(file), limited ? oldBytes : newBytes);
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_mode, before.st_mode);
         if (!writersFile || !folderWritable || secondLink)
@@ -245,6 +332,204 @@ private slots:
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  left);
+    }
+
+    // A file the system will not say anything about is not taken for an absent one.
+    void aFileBelowAFolderThatCannotBeSearchedIsNoAbsentOne()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+        const QString file = dir.filePath(QStringLiteral("closed/file"));
+        QVERIFY(writeFile(file, "0123"));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("closed")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const std::optional<QStringList> seen = runInChild([&] {
+            if (!runWithoutSuperuserRights())
+                return QStringList{QStringLiteral("no other user")};
+            return QStringList{QString::number(int(fileKind(file, Links::Follow))),
+                               QString::number(int(
+                                   fileKind(dir.filePath(QStringLiteral("gone")), Links::Follow)))};
+        });
+        QVERIFY(seen);
+        if (*seen == QStringList{QStringLiteral("no other user")})
+            QSKIP("the superuser's rights cannot be dropped here");
+        QCOMPARE(*seen, (QStringList{QString::number(int(FileKind::Unknown)),
+                                     QString::number(int(FileKind::Absent))}));
+    }
+
+    // A file rewritten in place (here it has a second name) on a disk that fails part
+    // way: what could not be written is reported, and the file holds its old bytes again
+    // under both names. Where the file system cannot reserve room, the file is written.
+    void aFailedInPlaceWriteLeavesTheOldBytes_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("longer"); // the new bytes than the old
+        QTest::addColumn<bool>("written");
+        for (const bool longer : {false, true}) {
+            const char *size = longer ? "longer" : "shorter";
+            QTest::addRow("no reservation, %s", size) << "reserve" << longer << true;
+            QTest::addRow("write stops half way, %s", size) << "write" << longer << false;
+            QTest::addRow("cut fails, %s", size) << "cut" << longer << false;
+            QTest::addRow("sync fails, %s", size) << "sync" << longer << false;
+        }
+    }
+    void aFailedInPlaceWriteLeavesTheOldBytes()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, longer);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("test.vsp"));
+        const QString other = dir.filePath(QStringLiteral("other.vsp"));
+        const QByteArray oldBytes = QByteArray(5000, 'O');
+        const QByteArray newBytes = QByteArray(longer ? 8000 : 3000, 'N');
+        QVERIFY(writeFile(file, oldBytes));
+        QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) ==
+                0);
+        const ino_t inode = statusOf(file).st_ino;
+
+        const DiskStandIn disk;
+        if (failing == QLatin1String("reserve"))
+            diskCalls().reserve = reserveUnsupported;
+        else if (failing == QLatin1String("write"))
+            diskCalls().writeAt = writeStoppingHalfWay;
+        else if (failing == QLatin1String("cut"))
+            diskCalls().cut = cutFailingOnce;
+        else
+            diskCalls().sync = syncFailingOnce;
+        const FileWrite write = writeWholeFile(file, newBytes, Links::Follow);
+
+        QVERIFY(DiskStandIn::calls > 0);
+        QCOMPARE(write.reason, written ? QString() : QString::fromLocal8Bit(std::strerror(EIO)));
+        QCOMPARE(write.written(), written);
+        QCOMPARE(contents(file), written ? newBytes : oldBytes);
+        QCOMPARE(contents(other), contents(file));
+        QCOMPARE(statusOf(file).st_ino, inode);
+    }
+
+    // A save that replaces the file makes the folder's new entry last too: the folder is
+    // synced once, after the new bytes took the name. A file rewritten in place keeps
+    // its entry and syncs only itself.
+    void aReplacedFileHasItsFolderSynced_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("syncs");
+        QTest::newRow("new file") << "nothing" << 1;
+        QTest::newRow("file replaced") << "file" << 1;
+        QTest::newRow("file with a second link, in place") << "linked file" << 0;
+    }
+    void aReplacedFileHasItsFolderSynced()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, syncs);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        watchedFile = dir.filePath(QStringLiteral("test.vsp"));
+        if (before != QLatin1String("nothing"))
+            QVERIFY(writeFile(watchedFile, "old"));
+        if (before == QLatin1String("linked file"))
+            QVERIFY(::link(QFile::encodeName(watchedFile).constData(),
+                           QFile::encodeName(dir.filePath(QStringLiteral("other"))).constData()) ==
+                    0);
+        folderSyncs.clear();
+
+        const DiskStandIn disk;
+        diskCalls().sync = syncRecordingFolders;
+        QVERIFY(writeWholeFile(watchedFile, "new", Links::Follow).written());
+
+        QCOMPARE(int(folderSyncs.size()), syncs);
+        for (const FolderSync &sync : std::as_const(folderSyncs)) {
+            QCOMPARE(sync.folder, statusOf(dir.path()).st_ino);
+            QCOMPARE(sync.fileHeld, QByteArray("new"));
+        }
+    }
+
+    // A replacing save gives the new file the old one's group, so that a file shared
+    // through a group stays writable for it; where the group cannot be given, or the
+    // file carries an extended attribute (an ACL among them), the file is rewritten in
+    // place and keeps them all.
+    void aSaveKeepsTheGroupAndAttributes_data()
+    {
+        QTest::addColumn<bool>("writerIsNobody");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("replaced");
+        const int nogroup = 65534;
+        QTest::newRow("a group the writer may give")
+            << false << nogroup << QByteArray() << QByteArray() << true;
+        QTest::newRow("a group the writer is not in")
+            << true << 0 << QByteArray() << QByteArray() << false;
+        QTest::newRow("a user attribute")
+            << false << 0 << QByteArray("user.origin") << QByteArray("lab 3") << false;
+        // The access ACL u::rw-,u:nobody:rw-,g::r--,m::rw-,o::r-- as the kernel stores it.
+        QByteArray acl;
+        const auto put = [&acl](quint32 value, int size) {
+            for (int at = 0; at < size; ++at)
+                acl.append(char((value >> (8 * at)) & 0xff));
+        };
+        put(2, 4); // version
+        for (const auto &[tag, permissions, id] :
+             {std::tuple{0x01u, 6u, 0xffffffffu}, std::tuple{0x02u, 6u, 65534u},
+              std::tuple{0x04u, 4u, 0xffffffffu}, std::tuple{0x10u, 6u, 0xffffffffu},
+              std::tuple{0x20u, 4u, 0xffffffffu}}) {
+            put(tag, 2);
+            put(permissions, 2);
+            put(id, 4);
+        }
+        QTest::newRow("an ACL") << false << 0 << QByteArray("system.posix_acl_access") << acl
+                                << false;
+    }
+    void aSaveKeepsTheGroupAndAttributes()
+    {
+        QFETCH(bool, writerIsNobody);
+        QFETCH(int, group);
+        QFETCH(QByteArray, attribute);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, replaced);
+        if (::geteuid() != 0)
+            QSKIP("giving files to other users and groups needs the superuser");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString file = dir.filePath(QStringLiteral("shared.vsp"));
+        const QByteArray name = QFile::encodeName(file);
+        QVERIFY(writeFile(file, "old"));
+        QVERIFY(::chown(name.constData(), writerIsNobody ? nobody : 0, gid_t(group)) == 0);
+        QVERIFY(::chmod(name.constData(), 0664) == 0);
+        if (!attribute.isEmpty() && ::setxattr(name.constData(), attribute.constData(),
+                                               value.constData(), size_t(value.size()), 0) != 0)
+            QSKIP(qPrintable(QStringLiteral("the file system keeps no %1: %2")
+                                 .arg(QString::fromLatin1(attribute),
+                                      QString::fromLocal8Bit(std::strerror(errno)))));
+        const struct stat before = statusOf(file);
+
+        const std::optional<QStringList> seen = runInChild([&] {
+            if (writerIsNobody && !runWithoutSuperuserRights())
+                return QStringList{QStringLiteral("no other user")};
+            const FileWrite written = writeWholeFile(file, "new", Links::Follow);
+            return QStringList{written.written() ? QStringLiteral("written") : written.reason};
+        });
+
+        QCOMPARE(seen, std::optional<QStringList>(QStringList{QStringLiteral("written")}));
+        QCOMPARE(contents(file), QByteArray("new"));
+        const struct stat after = statusOf(file);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino != before.st_ino, replaced);
+        if (!attribute.isEmpty()) {
+            QByteArray kept(256, '\0');
+            const ssize_t size = ::getxattr(name.constData(), attribute.constData(), kept.data(),
+                                            size_t(kept.size()));
+            QVERIFY2(size >= 0, std::strerror(errno));
+            QCOMPARE(kept.left(size), value);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("shared.vsp")});
     }
 };
 

@@ -1,3 +1,5 @@
+#include "childprocess.h"
+#include "environmentvariable.h"
 #include "settings/reginisettings.h"
 #include "settingssandbox.h"
 
@@ -5,7 +7,14 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // The store itself: kinds, defaults, write-through and the error boxes.
 class TestRegIniSettings : public QObject
@@ -213,6 +222,89 @@ private slots:
         QVERIFY(m_sandbox->storedValues().isEmpty());
         QCOMPARE(m_boxes, QStringList{QStringLiteral(
                               "Settings cannot be saved to the registry: units : Speed")});
+    }
+
+    // Another process swapping a FIFO in and out as the lock file holds no write: each
+    // write either takes a regular lock file or fails with its box at once.
+    void aFifoSwappedInAsTheLockHoldsNoWrite()
+    {
+        const QString lock = m_sandbox->storeFile() + QStringLiteral(".lock");
+        const QByteArray fifo = QFile::encodeName(m_sandbox->configFolder() + "/fifo");
+        QVERIFY(QDir().mkpath(m_sandbox->storeFolder()));
+
+        const std::optional<QStringList> finished = runInChild(
+            [&] {
+                std::atomic<bool> swapping{true};
+                std::thread swapper([&] {
+                    const QByteArray lockName = QFile::encodeName(lock);
+                    while (swapping) {
+                        ::mkfifo(fifo.constData(), 0600);
+                        ::rename(fifo.constData(), lockName.constData());
+                        ::unlink(lockName.constData());
+                    }
+                });
+                const auto store = openedStore();
+                for (int write = 0; write < 200; ++write)
+                    store->SaveIniSettings(rvInteger, QStringLiteral("units"),
+                                           QStringLiteral("Speed"), write);
+                swapping = false;
+                swapper.join();
+                return QStringList{QStringLiteral("finished")};
+            },
+            10000);
+
+        QVERIFY2(finished, "a write waited on the FIFO");
+    }
+
+    // The private copies an editor killed during a write left behind go at the next
+    // start: only folders of the copies' name, of this user, and older than a write
+    // takes; what may be another editor's write at work stays.
+    void leftoverPrivateCopiesGoAtStart()
+    {
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const ScopedEnvironmentVariable tmpdir("TMPDIR", sandboxFolder(temporary));
+        const auto make = [&](const QString &name, qint64 ageSeconds) {
+            const QString folder = temporary.filePath(name);
+            QFile copy(folder + QStringLiteral("/store.conf"));
+            const timespec times[2] = {{std::time(nullptr) - ageSeconds, 0},
+                                       {std::time(nullptr) - ageSeconds, 0}};
+            return QDir().mkpath(folder) && copy.open(QIODevice::WriteOnly) &&
+                   (copy.close(), true) &&
+                   ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+        };
+        const qint64 hour = 3600;
+        QVERIFY(make(QStringLiteral("torvanel-store-aB3dE9"), hour));
+        QVERIFY(make(QStringLiteral("torvanel-store-Zz0000"), 20));  // a write at work
+        QVERIFY(make(QStringLiteral("torvanel-store-aB3dE"), hour)); // not the copies' name
+        QVERIFY(make(QStringLiteral("torvanel-aB3dE9"), hour));      // nor this
+        QVERIFY(make(QStringLiteral("kept/torvanel-store-aB3dE9"), hour));
+        QVERIFY(QFile::link(temporary.filePath(QStringLiteral("kept/torvanel-store-aB3dE9")),
+                            temporary.filePath(QStringLiteral("torvanel-store-link00"))));
+        QStringList kept{QStringLiteral("kept"), QStringLiteral("torvanel-aB3dE9"),
+                         QStringLiteral("torvanel-store-Zz0000"),
+                         QStringLiteral("torvanel-store-aB3dE"),
+                         QStringLiteral("torvanel-store-link00")};
+        if (::geteuid() == 0) {
+            QVERIFY(make(QStringLiteral("torvanel-store-nobody"), hour));
+            QVERIFY(
+                ::chown(QFile::encodeName(temporary.filePath("torvanel-store-nobody")).constData(),
+                        65534, 65534) == 0);
+            kept.append(QStringLiteral("torvanel-store-nobody"));
+        }
+        kept.sort();
+
+        const auto store = openedStore();
+        store->SaveIniSettings(rvInteger, QStringLiteral("units"), QStringLiteral("Speed"), 1);
+
+        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(
+            QDir(temporary.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDir::Name),
+            kept);
+        QVERIFY(QFileInfo::exists(
+            temporary.filePath(QStringLiteral("kept/torvanel-store-aB3dE9/store.conf"))));
     }
 };
 

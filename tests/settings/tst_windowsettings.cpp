@@ -1,16 +1,19 @@
 #include "childprocess.h"
 #include "editor/editorstate.h"
 #include "fifo.h"
+#include "files/diskcalls.h"
+#include "settings/storefile.h"
 #include "settings/windowsettings.h"
 #include "settingssandbox.h"
 #include "support/recordingsettingstarget.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -361,7 +364,7 @@ private slots:
         const QString lock = store + QStringLiteral(".lock");
         const QString elsewhere = m_sandbox->configFolder() + QStringLiteral("/elsewhere");
         QVERIFY(QFile::copy(store, elsewhere));
-        QLockFile held(lock);
+        std::optional<StoreLock> held;
         if (fault == QLatin1String("dangling lock")) {
             QVERIFY(QFile::link(m_sandbox->configFolder() + QStringLiteral("/gone"), lock));
         } else if (fault == QLatin1String("linked lock")) {
@@ -371,7 +374,7 @@ private slots:
             QVERIFY(QFile::link(elsewhere, store));
         } else if (fault == QLatin1String("busy lock")) {
             // Held by this process, of the same name as the writer, and alive.
-            QVERIFY(held.tryLock(0));
+            QCOMPARE(held.emplace(store, 0).state(), StoreLock::State::Held);
         } else {
             QFile file(store);
             QVERIFY(file.open(QIODevice::Append));
@@ -390,7 +393,9 @@ private slots:
     }
 
     // A store its user may write in a folder the user may not (a shared folder): the
-    // store is rewritten in place, which the folder allows, and stays the same file.
+    // store is rewritten in place, which the folder allows, and stays the same file,
+    // also on a file system that cannot reserve room for it. The private copies go to
+    // a temporary folder of the user's own.
     void aStoreInAFolderTheUserCannotWriteIsWritten()
     {
         if (::geteuid() != 0)
@@ -409,10 +414,18 @@ private slots:
             return status.st_ino;
         };
         const ino_t inode = inodeOf(m_sandbox->storeFile());
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QVERIFY(::chown(QFile::encodeName(temporary.path()).constData(), nobody, nobody) == 0);
 
-        const std::optional<QStringList> log = runInChild([this] {
+        const std::optional<QStringList> log = runInChild([&] {
             if (!runWithoutSuperuserRights())
                 return QStringList{QStringLiteral("no other user")};
+            qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+            diskCalls().reserve = [](int, off_t) {
+                errno = EOPNOTSUPP;
+                return -1;
+            };
             openStore();
             LoadSettingsFromReg(*m_store, *m_target);
             SaveFolder = QStringLiteral("/data/new");

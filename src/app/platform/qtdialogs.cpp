@@ -1,6 +1,7 @@
 #include "app/platform/qtdialogs.h"
 
 #include "app/platform/filefilters.h"
+#include "app/platform/nameonlyiconprovider.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -35,6 +36,7 @@ void showBox(QWidget *window, QMessageBox::Icon icon, const QString &title, cons
 std::optional<FileChoice> runFileDialog(QFileDialog &dialog, const FileDialogInfo &info,
                                         int filterIndex)
 {
+    dialog.setIconProvider(nameOnlyIconProvider()); // lists a folder without opening its files
     dialog.setWindowTitle(info.title);
     if (!info.initialFolder.isEmpty())
         dialog.setDirectory(info.initialFolder);

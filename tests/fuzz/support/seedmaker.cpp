@@ -383,14 +383,29 @@ Seeds yieldProgramSeeds()
 
 Seeds storeTextSeeds()
 {
-    const QByteArray store = "[General]\nInstrument=1\nPage=0\n\n[Units]\nSpeed=1\n";
+    // Keys and values, each ended by a NUL byte.
+    const auto pairs = [](const QList<QByteArray> &fields) {
+        FuzzSeed seed;
+        for (const QByteArray &field : fields)
+            seed.bytes(field + '\0');
+        return seed.data();
+    };
     Seeds seeds;
-    seeds[QStringLiteral("whole")] = FuzzSeed().byte(3).bytes(store).data();
-    seeds[QStringLiteral("cut-in-a-line")] = FuzzSeed().byte(3).bytes(store.left(40)).data();
-    seeds[QStringLiteral("cut-at-a-line")] = FuzzSeed().byte(3).bytes(store.left(32)).data();
-    seeds[QStringLiteral("empty")] = FuzzSeed().byte(0).data();
-    seeds[QStringLiteral("value-with-equals")] =
-        FuzzSeed().byte(1).bytes("[General]\nSaveDir=/a=b/c\n").data();
+    seeds[QStringLiteral("empty")] = QByteArray();
+    seeds[QStringLiteral("window-settings")] =
+        pairs({"UserDirectories/SaveDir", "/data/out, old", "UserDirectories/Loaddir", "/data/in",
+               "instrument/Instrument", "2", "units/Speed", "0", "units/Stress", "2"});
+    // What the writer escapes or quotes, and keys it must encode.
+    seeds[QStringLiteral("escaped")] =
+        pairs({"UserDirectories/SaveDir", "/a=b/c", "odd [section]=/key=x", "[y]", "General/empty",
+               "", "top", "a;b \"x\"\n\\"});
+    seeds[QStringLiteral("list-value")] = pairs({"top", "\x01a\x02\x02b"});
+    seeds[QStringLiteral("utf16-key")] = FuzzSeed()
+                                             .text(QStringLiteral("units/\u00e9\u4e2d"))
+                                             .byte(0)
+                                             .text(QStringLiteral("\u00e9"))
+                                             .byte(0)
+                                             .data();
     return seeds;
 }
 
