@@ -32,11 +32,21 @@ void settle()
     }
 }
 
-// Where a cell's text stands: the cell less the margins of the item view's focus frame.
-int textRoom(const QWidget *grid, int cellWidth)
+// Whether a cell that wide shows the text whole: the style's text rectangle for the
+// cell is as wide as for a cell without bounds.
+bool showsWhole(const QWidget *grid, int cellWidth, const QString &text)
 {
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    return cellWidth - 2 * margin;
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto textRect = [&](int width) {
+        option.rect = QRect(0, 0, width, option.fontMetrics.height() * 2);
+        return grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+    };
+    return textRect(cellWidth).width() == textRect(1 << 20).width();
 }
 
 // Where the in-place drop-down of a cell that wide shows its item.
@@ -285,78 +295,169 @@ private slots:
                  (QStringList{"locked 0", "locked 0"}));
     }
 
-    // Step numbers stay in view whatever the sideways scroll, and a click on them, as on
-    // any step number, selects nothing; a cell scrolled into view comes out from beneath.
-    void theStepNumbersStayInView()
+    QTableView *stepNumbers() const { return m_fixture->control<QTableView>("fixedColumnView"); }
+
+    // A cell's rectangle in the grid's own coordinates, where the step numbers stand too.
+    QRect cellInGrid(int column, int row) const
     {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row - 1, column));
+        return cell.translated(grid()->viewport()->pos());
+    }
+
+    // The step numbers stay in view whatever the sideways scroll; the columns scroll
+    // right of them, so that none is ever shown beneath them, cut at its start: at the
+    // first click of the scroll bar, half way and at full scroll, at the designed size
+    // and maximised.
+    void nothingLiesBeneathTheStepNumbers_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("windowHeight");
+        QTest::newRow("designed window") << 1280 << 741;
+        QTest::newRow("maximised") << 1920 << 1080;
+    }
+    void nothingLiesBeneathTheStepNumbers()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, windowHeight);
         window()->AddStep_BtnClick(nullptr);
-        window()->resize(1280, 741);
+        window()->resize(windowWidth, windowHeight);
         settle();
-        QCOMPARE(selected_Step, 2);
         QScrollBar *sideways = grid()->horizontalScrollBar();
         QVERIFY(sideways->maximum() > 0);
-        sideways->setValue(sideways->maximum());
-        settle();
-
-        auto *fixed = m_fixture->control<QTableView>("fixedColumnView");
-        QVERIFY(fixed);
-        QVERIFY(fixed->isVisible());
-        QCOMPARE(fixed->geometry().left(), grid()->viewport()->x());
-        QCOMPARE(fixed->width(), grid()->columnWidth(StepCol::STEP));
-        QCOMPARE(fixed->viewport()->mapTo(grid(), QPoint()).y(), grid()->viewport()->y());
-        QCOMPARE(fixed->model(), grid()->model());
-        QVERIFY(!fixed->isColumnHidden(StepCol::STEP));
-        QCOMPARE(fixed->horizontalHeader()->sectionViewportPosition(StepCol::STEP), 0);
+        QTableView *fixed = stepNumbers();
+        QVERIFY(fixed && fixed->isVisible());
+        const int stepsRight = fixed->geometry().right();
+        for (const int position :
+             {sideways->singleStep(), sideways->maximum() / 2, sideways->maximum()}) {
+            sideways->setValue(position);
+            settle();
+            QCOMPARE(fixed->width(), grid()->fixedColumnWidth());
+            QCOMPARE(fixed->geometry().right(), stepsRight);
+            QCOMPARE(fixed->viewport()->mapTo(grid(), QPoint()).y(), grid()->viewport()->y());
+            const QModelIndex stepOne = fixed->model()->index(0, StepCol::STEP);
+            QCOMPARE(stepOne.data().toString(), QStringLiteral("1"));
+            QVERIFY(fixed->viewport()->rect().contains(fixed->visualRect(stepOne)));
+            // Where each column is seen starts right of the step numbers.
+            const QRect shown = grid()->viewport()->geometry();
+            QVERIFY(shown.left() > stepsRight);
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
+                const QRect seen = cellInGrid(column, 1).intersected(shown);
+                if (!seen.isEmpty())
+                    QVERIFY2(seen.left() > stepsRight, qPrintable(grid()->cellText(column, 0)));
+            }
+        }
+        // A click on a step number selects nothing and scrolls nothing.
+        QCOMPARE(selected_Step, 2);
         const QModelIndex stepOne = fixed->model()->index(0, StepCol::STEP);
-        QCOMPARE(stepOne.data().toString(), QStringLiteral("1"));
-        QVERIFY(fixed->viewport()->rect().contains(fixed->visualRect(stepOne)));
-
         const QPoint onStepOne =
             fixed->viewport()->mapTo(window(), fixed->visualRect(stepOne).center());
         QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, onStepOne);
         QCOMPARE(selected_Step, 2);
         QCOMPARE(grid()->currentRow(), 2);
         QCOMPARE(sideways->value(), sideways->maximum());
-
-        const QModelIndex speed = grid()->model()->index(0, StepCol::SPEED);
-        grid()->scrollTo(speed);
-        QVERIFY(grid()->visualRect(speed).left() >= grid()->columnWidth(StepCol::STEP));
-        QCOMPARE(grid()->indexAt(grid()->visualRect(speed).center()), speed);
     }
 
-    // A cell scrolled partly beneath the step numbers and opened there by the mouse comes
-    // out whole, so that its editor is not hidden beneath them.
-    void aCellOpenedBesideTheStepNumbersComesOut()
+    // The edge seen right of "Step#" sizes the step numbers, scrolled or not; the grid's
+    // header beside it sizes no column scrolled out of sight.
+    void theStepNumbersEdgeSizesThem()
     {
         window()->resize(1280, 741);
         settle();
-        const int fixedRight = grid()->columnWidth(StepCol::STEP);
         QScrollBar *sideways = grid()->horizontalScrollBar();
-        // The first list column the sideways scroll can put 20 pixels beneath them.
-        QModelIndex endType;
+        QHeaderView *header = grid()->horizontalHeader();
+        // A column boundary right at the step numbers' edge.
+        sideways->setValue(header->sectionPosition(StepCol::Density));
+        settle();
+        QCOMPARE(header->sectionViewportPosition(StepCol::Density), 0);
+        const auto widths = [&] {
+            QList<int> all{grid()->fixedColumnWidth()};
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column)
+                all << grid()->columnWidth(column);
+            return all;
+        };
+        const QList<int> before = widths();
+        const int stepWidth = grid()->fixedColumnWidth();
+        const QPoint edge = header->mapTo(window(), QPoint(0, header->height() / 2));
+        const auto drag = [&](QPoint from) {
+            QTest::mousePress(window()->windowHandle(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(window()->windowHandle(), from + QPoint(30, 0));
+            QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, {}, from + QPoint(30, 0));
+            settle();
+        };
+        drag(edge + QPoint(1, 0)); // just right of the edge, on the grid's header
+        QCOMPARE(widths(), before);
+        drag(edge - QPoint(2, 0)); // just left of it, on "Step#"
+        QCOMPARE(grid()->fixedColumnWidth(), stepWidth + 30);
+        QList<int> wider = before;
+        wider[0] += 30;
+        QCOMPARE(widths(), wider);
+        QCOMPARE(grid()->viewport()->x(), stepNumbers()->geometry().right() + 1);
+    }
+
+    // A cell brought into view, by code after a save check or a pick, and by the keys,
+    // shows whole right of the step numbers, from either end of the scroll.
+    void aCellBroughtIntoViewShowsWhole()
+    {
+        window()->resize(1280, 741);
+        settle();
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        const int stepsRight = stepNumbers()->geometry().right();
+        const auto whole = [&](int column) {
+            const QRect cell = cellInGrid(column, 1);
+            return cell.left() > stepsRight && grid()->viewport()->geometry().contains(cell);
+        };
+        for (const int from : {sideways->maximum(), sideways->minimum()}) {
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
+                sideways->setValue(from);
+                grid()->scrollTo(grid()->model()->index(0, column));
+                QVERIFY2(whole(column), qPrintable(grid()->cellText(column, 0)));
+            }
+        }
+        grid()->selectCell(StepCol::SPEED, 1);
+        grid()->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(grid()->hasFocus(), 1000);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            for (int move = 0; move < StepCol::count; ++move) {
+                press(key);
+                QVERIFY2(whole(grid()->currentColumn()),
+                         qPrintable(grid()->cellText(grid()->currentColumn(), 0)));
+            }
+        }
+    }
+
+    // A cell partly out of view and opened there by the mouse comes out whole, so that
+    // its editor is not cut.
+    void aCellOpenedAtTheEdgeComesOut()
+    {
+        window()->resize(1280, 741);
+        settle();
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        QHeaderView *header = grid()->horizontalHeader();
+        // The first list column the sideways scroll can put 20 pixels out of view.
+        QModelIndex list;
         for (const int column :
              {int(StepCol::DataCol), int(StepCol::EndType), int(StepCol::QCType)}) {
-            endType = grid()->model()->index(0, column);
-            const int value =
-                sideways->value() + grid()->visualRect(endType).left() - (fixedRight - 20);
-            if (value >= sideways->minimum() && value <= sideways->maximum()) {
+            const int value = header->sectionPosition(column) + 20;
+            if (value <= sideways->maximum()) {
+                list = grid()->model()->index(0, column);
                 sideways->setValue(value);
                 break;
             }
         }
         settle();
-        QCOMPARE(grid()->visualRect(endType).left(), fixedRight - 20);
+        QVERIFY(list.isValid());
+        QCOMPARE(grid()->visualRect(list).left(), -20);
 
-        const QPoint visiblePart(fixedRight + 10, grid()->visualRect(endType).center().y());
+        const QPoint visiblePart(10, grid()->visualRect(list).center().y());
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
         QTRY_VERIFY_WITH_TIMEOUT(editing(), 1000);
-        QVERIFY(grid()->visualRect(endType).left() >= fixedRight);
+        QVERIFY(grid()->visualRect(list).left() >= 0);
         const auto editors =
             grid()->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (const QWidget *editor : editors) {
             if (editor->isVisible())
-                QVERIFY(editor->geometry().left() >= fixedRight);
+                QVERIFY(editor->geometry().left() >= 0);
         }
     }
 
@@ -369,7 +470,7 @@ private slots:
             window()->AddStep_BtnClick(nullptr);
         settle();
         QCOMPARE(selected_Step, 25);
-        auto *fixed = m_fixture->control<QTableView>("fixedColumnView");
+        QTableView *fixed = stepNumbers();
         QVERIFY(fixed);
         QScrollBar *downwards = grid()->verticalScrollBar();
         QVERIFY(downwards->maximum() > 0);
@@ -412,9 +513,12 @@ private slots:
         const QString number = QStringLiteral("999999") + separator + QStringLiteral("99");
         QStringList cut;
         for (int column = 0; column < StepCol::count; ++column) {
-            const int width = grid()->columnWidth(column);
+            const bool steps = column == StepCol::STEP;
+            const int width = steps ? grid()->fixedColumnWidth() : grid()->columnWidth(column);
+            const QHeaderView *header =
+                steps ? stepNumbers()->horizontalHeader() : grid()->horizontalHeader();
             const GridColumn definition = grid()->column(column);
-            if (width < grid()->horizontalHeader()->sectionSizeHint(column))
+            if (width < header->sectionSizeHint(column))
                 cut << definition.header;
             QStringList values = definition.items;
             if (definition.editor != CellEditorKind::PickList &&
@@ -424,7 +528,7 @@ private slots:
             const QSize cell(width, grid()->rowHeight(0));
             for (const QString &value : values) {
                 const int advance = metrics.horizontalAdvance(value);
-                if (advance > textRoom(grid(), width) ||
+                if (!showsWhole(grid(), width, value) ||
                     (definition.editor == CellEditorKind::PickList &&
                      advance > dropDownTextRoom(grid(), cell)))
                     cut << definition.header + ": " + value;
@@ -460,6 +564,37 @@ private slots:
         QCOMPARE(grid()->columnWidth(StepCol::Density), width + 40);
         QVERIFY(grid()->columnWidth(StepCol::EndTolerance) < others);
         QVERIFY(header->length() >= grid()->viewport()->width());
+    }
+
+    // A column widens to show the widest value it holds, as the rules let through, at
+    // the designed size and maximised; one the operator sized keeps its width.
+    void aColumnShowsTheValuesItHoldsWhole_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("designed window") << 1280;
+        QTest::newRow("maximised") << 1920;
+    }
+    void aColumnShowsTheValuesItHoldsWhole()
+    {
+        QFETCH(int, windowWidth);
+        window()->resize(windowWidth, 741);
+        settle();
+        const QList<std::pair<int, QString>> values{
+            {StepCol::EndTolerance, QStringLiteral("499999999.99")},
+            {StepCol::QCHigh, QStringLiteral("9999999999.99")},
+            {StepCol::QCLow, QStringLiteral("-9999999999.99")},
+        };
+        const int sized = StepCol::Density;
+        const int sizedWidth = grid()->columnWidth(sized) - 10;
+        grid()->horizontalHeader()->resizeSection(sized, sizedWidth);
+        window()->AddStep_BtnClick(nullptr);
+        for (const auto &[column, text] : values)
+            grid()->setCellText(column, 2, text);
+        grid()->setCellText(sized, 1, QStringLiteral("1234567890.12"));
+        settle();
+        for (const auto &[column, text] : values)
+            QVERIFY2(showsWhole(grid(), grid()->columnWidth(column), text), qPrintable(text));
+        QCOMPARE(grid()->columnWidth(sized), sizedWidth);
     }
 
     void dataCollectionLocksTheTimingCells_data()

@@ -1,6 +1,7 @@
 #include "app/grid/columngrid.h"
 
 #include "app/grid/columngriddelegate.h"
+#include "app/grid/fixedcolumnview.h"
 #include "app/platform/operatorevent.h"
 
 #include "numbers/decimalseparator.h"
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <stdexcept>
@@ -38,7 +40,7 @@ private:
 
 ColumnGrid::ColumnGrid(QWidget *parent)
     : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this)),
-      m_fixedColumnView(new QTableView(this))
+      m_fixedColumnView(new FixedColumnView(this))
 {
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -46,12 +48,13 @@ ColumnGrid::ColumnGrid(QWidget *parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
-    // Column 0 carries the step numbers; Qt's own row numbers would repeat them.
-    verticalHeader()->hide();
+    // The row header stays, beneath the fixed column's view, to hold the grid's left
+    // margin as wide as that column (see FixedColumnView).
+    verticalHeader()->setFixedWidth(0);
     // A header click would move the current cell; the header only sizes columns.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // By pixel, so that a cell scrolled into view stops right of the fixed column.
+    // By pixel, so that a cell scrolled into view shows whole and no more moves.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     QTableWidget::setRowCount(1);
     setUpFixedColumnView();
@@ -89,10 +92,12 @@ void ColumnGrid::setColumns(const QVector<GridColumn> &columns)
     if (!m_columns.isEmpty())
         m_columns[0].fixed = true;
     QTableWidget::setColumnCount(int(m_columns.size()));
-    for (int column = 0; column < m_columns.size(); ++column) {
+    for (int column = 0; column < m_columns.size(); ++column)
         setHorizontalHeaderItem(column, new QTableWidgetItem(m_columns.at(column).header));
-        m_fixedColumnView->setColumnHidden(column, column != 0);
-    }
+    // Column 0 is shown by the fixed column's view, in the margin left of the others.
+    if (!m_columns.isEmpty())
+        setColumnHidden(0, true);
+    m_fixedColumnView->showFirstColumnOnly();
     m_sizedByOperator = QVector<bool>(m_columns.size(), false);
     fitColumnWidths();
     viewport()->update();
@@ -423,6 +428,13 @@ QModelIndex ColumnGrid::nearestOpenCell(const QModelIndex &from, int step, bool 
 QModelIndex ColumnGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+    // Shift+Tab at the first open cell stays there, as it stops at the step numbers
+    // before them; Qt would go round to the last cell.
+    const QModelIndex current = currentIndex();
+    if (cursorAction == MovePrevious && current.isValid() && target.isValid() &&
+        (target.row() > current.row() ||
+         (target.row() == current.row() && target.column() > current.column())))
+        return current;
     if (!isFixedCell(target))
         return target;
     const bool leftwards =
@@ -523,7 +535,7 @@ bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
     if (!QTableWidget::edit(index, trigger, event))
         return false;
     // A click makes a cell current without scrolling; an editor opened on a cell partly
-    // beneath the step numbers would stay hidden there.
+    // out of view would be cut.
     scrollTo(index);
     return true;
 }
@@ -588,78 +600,38 @@ void ColumnGrid::raiseComboChange(const QModelIndex &index, int itemIndex, const
 
 void ColumnGrid::setUpFixedColumnView()
 {
-    QTableView *view = m_fixedColumnView;
-    view->setObjectName(QStringLiteral("fixedColumnView"));
-    view->setModel(model());
-    view->setItemDelegate(new ColumnGridDelegate(this));
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setWordWrap(false);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollMode(verticalScrollMode());
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    view->horizontalHeader()->setSectionsClickable(false);
-    // Every click, drag and wheel turn reaches the grid beneath, which knows the cell.
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) {
-                if (!m_fittingColumns && column >= 0 && column < m_sizedByOperator.size())
-                    m_sizedByOperator[column] = true;
-                if (column != 0)
-                    return;
-                m_fixedColumnView->setColumnWidth(0, width);
-                placeFixedColumnView();
-            });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int row, int, int height) { m_fixedColumnView->setRowHeight(row, height); });
-    // The grid leads: the fixed column lays out its rows later than the grid, so a
-    // value set before its range has grown is set again once it has. Nothing scrolls
-    // the fixed column on its own, as it takes no input.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &ColumnGrid::followVerticalScroll);
-    connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            &ColumnGrid::followVerticalScroll);
+    m_fixedColumnView->setItemDelegate(new ColumnGridDelegate(this));
+    connect(m_fixedColumnView, &FixedColumnView::widthChanged, this, [this](int width) {
+        if (!m_fittingColumns && !m_sizedByOperator.isEmpty())
+            m_sizedByOperator[0] = true;
+        verticalHeader()->setFixedWidth(width);
+        updateGeometries();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        // Column 0 of the grid itself is hidden; its width is the fixed view's.
+        if (!m_fittingColumns && column > 0 && column < m_sizedByOperator.size())
+            m_sizedByOperator[column] = true;
+    });
+    // A value written into a column may need more width; one fitting after a run of
+    // writes, such as a load, serves them all.
+    m_fitTimer.setSingleShot(true);
+    m_fitTimer.setInterval(0);
+    connect(&m_fitTimer, &QTimer::timeout, this, &ColumnGrid::fitColumnWidths);
+    const auto refit = [this] { m_fitTimer.start(); };
+    connect(model(), &QAbstractItemModel::dataChanged, this, refit);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, refit);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, refit);
 }
 
-void ColumnGrid::followVerticalScroll()
+int ColumnGrid::fixedColumnWidth() const
 {
-    m_fixedColumnView->verticalScrollBar()->setValue(verticalScrollBar()->value());
-}
-
-int ColumnGrid::fixedColumnRight() const
-{
-    if (columnCount() == 0 || isColumnHidden(0))
-        return 0;
-    return columnWidth(0);
-}
-
-void ColumnGrid::placeFixedColumnView()
-{
-    const int width = fixedColumnRight();
-    m_fixedColumnView->setVisible(width > 0);
-    if (width == 0)
-        return;
-    const QHeaderView *header = horizontalHeader();
-    const int top = header->isVisible() ? header->y() : viewport()->y();
-    m_fixedColumnView->horizontalHeader()->setFixedHeight(header->isVisible() ? header->height()
-                                                                              : 0);
-    m_fixedColumnView->verticalHeader()->setDefaultSectionSize(
-        verticalHeader()->defaultSectionSize());
-    m_fixedColumnView->setColumnWidth(0, width);
-    m_fixedColumnView->setGeometry(viewport()->x(), top, width,
-                                   viewport()->y() + viewport()->height() - top);
-    followVerticalScroll();
+    return m_fixedColumnView->width0();
 }
 
 void ColumnGrid::updateGeometries()
 {
     QTableWidget::updateGeometries();
-    placeFixedColumnView();
+    m_fixedColumnView->place();
 }
 
 bool ColumnGrid::viewportEvent(QEvent *event)
@@ -669,43 +641,22 @@ bool ColumnGrid::viewportEvent(QEvent *event)
     return QTableWidget::viewportEvent(event);
 }
 
-// Cells of other columns that scroll beneath the fixed column are hidden there: a point
-// on it is a point on column 0.
-QModelIndex ColumnGrid::indexAt(const QPoint &point) const
-{
-    if (point.x() >= 0 && point.x() < fixedColumnRight()) {
-        const int row = rowAt(point.y());
-        return row >= 0 ? model()->index(row, 0) : QModelIndex();
-    }
-    return QTableWidget::indexAt(point);
-}
-
-void ColumnGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
-{
-    QScrollBar *sideways = horizontalScrollBar();
-    const int sidewaysBefore = sideways->value();
-    QTableWidget::scrollTo(index, hint);
-    if (!index.isValid())
-        return;
-    // Column 0 is always in view; other cells come out from beneath it.
-    if (index.column() == 0) {
-        sideways->setValue(sidewaysBefore);
-        return;
-    }
-    const int hidden = fixedColumnRight() - visualRect(index).left();
-    if (hidden > 0)
-        sideways->setValue(sideways->value() - hidden);
-}
-
 int ColumnGrid::columnMinimumWidth(int column) const
 {
     if (column < 0 || column >= m_columns.size())
         return 0;
     const QFontMetrics metrics = fontMetrics();
-    // A cell's text stands between the margins of the item view's focus frame.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    // The width of a cell that shows the text whole, margins and all, as the style
+    // lays a cell's text out.
+    QStyleOptionViewItem cell;
+    cell.initFrom(this);
+    cell.font = font();
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    cell.rect = QRect(0, 0, QWIDGETSIZE_MAX, 2 * metrics.height());
     const auto textWidth = [&](const QString &text) {
-        return metrics.horizontalAdvance(text) + margins;
+        cell.text = text;
+        return style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, this).width();
     };
     const GridColumn &definition = m_columns.at(column);
     int value = 0;
@@ -730,13 +681,21 @@ int ColumnGrid::columnMinimumWidth(int column) const
         value = textWidth(QStringLiteral("999999") + decimalSeparator() + QStringLiteral("99"));
         break;
     case CellEditorKind::CheckBox:
-        value = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margins;
+        value =
+            textWidth(QString()) + style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
         break;
     case CellEditorKind::None:
         value = textWidth(QStringLiteral("99"));
         break;
     }
-    return std::max(horizontalHeader()->sectionSizeHint(column), value);
+    // And every value it holds, such as the longest number a rule lets through.
+    for (int row = 1; row < rowCount(); ++row) {
+        if (cellEditor(column, row) != CellEditorKind::CheckBox)
+            value = std::max(value, textWidth(cellText(column, row)));
+    }
+    const QHeaderView *header =
+        column == 0 ? m_fixedColumnView->horizontalHeader() : horizontalHeader();
+    return std::max(header->sectionSizeHint(column), value);
 }
 
 // Each column gets its least width, and the spare width of the grid is shared out
@@ -745,14 +704,15 @@ int ColumnGrid::columnMinimumWidth(int column) const
 void ColumnGrid::fitColumnWidths()
 {
     const int count = int(m_columns.size());
-    if (count == 0 || m_sizedByOperator.size() != count)
+    // The fixed column's width moves the viewport, whose resize would fit again.
+    if (count == 0 || m_sizedByOperator.size() != count || m_fittingColumns)
         return;
     QVector<int> widths(count);
     int total = 0;
     for (int column = 0; column < count; ++column) {
-        widths[column] =
-            m_sizedByOperator.at(column) ? columnWidth(column) : columnMinimumWidth(column);
-        if (!isColumnHidden(column))
+        const int current = column == 0 ? fixedColumnWidth() : columnWidth(column);
+        widths[column] = m_sizedByOperator.at(column) ? current : columnMinimumWidth(column);
+        if (column > 0 && !isColumnHidden(column))
             total += widths[column];
     }
     QVector<int> sharing;
@@ -760,7 +720,8 @@ void ColumnGrid::fitColumnWidths()
         if (!isColumnHidden(column) && !m_sizedByOperator.at(column))
             sharing << column;
     }
-    const int spare = viewport()->width() - total;
+    // The viewport lies right of the fixed column, whose width may change first.
+    const int spare = viewport()->width() + fixedColumnWidth() - widths[0] - total;
     if (spare > 0 && !sharing.isEmpty()) {
         const int share = spare / int(sharing.size());
         const int rest = spare % int(sharing.size());
@@ -768,7 +729,8 @@ void ColumnGrid::fitColumnWidths()
             widths[sharing.at(i)] += share + (i < rest ? 1 : 0);
     }
     m_fittingColumns = true;
-    for (int column = 0; column < count; ++column)
+    m_fixedColumnView->setWidth0(widths[0]);
+    for (int column = 1; column < count; ++column)
         setColumnWidth(column, widths[column]);
     m_fittingColumns = false;
 }

@@ -6,13 +6,14 @@
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QPointer>
-#include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVector>
 
 #include <functional>
 
 class ColumnGridDelegate;
+class FixedColumnView;
 
 // The step grid: named columns of text cells with in-place editors, per-cell read-only
 // flags, colours and editors, and the events the editor's handlers are bound to.
@@ -27,11 +28,12 @@ class ColumnGridDelegate;
 // the current cell there (keys go on to the next open column in their direction, a
 // click on a fixed cell does nothing); only code may put it there.
 //
-// Column 0 stays in view whatever the sideways scroll: a view of that column alone lies
-// over the grid's left edge. It takes no mouse: a click there reaches the grid, which
-// counts it as a click on column 0. The columns are as wide as their headers and the
-// widest values they show in ordinary use, and share out any spare width of the grid;
-// the grid scrolls sideways for the rest. A column the operator sized keeps its width.
+// Column 0 stays in view whatever the sideways scroll: a view of that column alone stands
+// in the grid's left margin, and the other columns scroll right of it, never beneath it
+// (FixedColumnView). The columns are as wide as their headers, the widest values they
+// show in ordinary use and every value they hold, and share out any spare width of the
+// grid; the grid scrolls sideways for the rest. A column the operator sized keeps its
+// width.
 //
 // Events are raised only for what the operator does, each through runOperatorEvent so
 // that a handler's error is shown and never crosses Qt's event dispatch. Writing cells,
@@ -106,8 +108,8 @@ public:
 
     void keyboardSearch(const QString &search) override;
 
-    QModelIndex indexAt(const QPoint &point) const override;
-    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    // The width of column 0, which the grid itself hides.
+    int fixedColumnWidth() const;
 
 protected:
     bool viewportEvent(QEvent *event) override;
@@ -135,22 +137,21 @@ private:
     QList<int> selectedStepRows() const;
     void raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption);
     void setUpFixedColumnView();
-    void placeFixedColumnView();
-    void followVerticalScroll();  // the fixed column shows the rows the grid shows
-    int fixedColumnRight() const; // in the viewport; 0 while column 0 is not shown
-    // The least width of a column: its header, and its widest value in ordinary use
-    // (the longest item of a list; six digits and two decimals for a number).
+    // The least width of a column: its header, its widest value in ordinary use (the
+    // longest item of a list; six digits and two decimals for a number) and the widest
+    // value it holds.
     int columnMinimumWidth(int column) const;
     void fitColumnWidths();
 
     ColumnGridDelegate *m_delegate;
-    QTableView *m_fixedColumnView;
+    FixedColumnView *m_fixedColumnView;
     QVector<GridColumn> m_columns;
     QString m_tickedText = QStringLiteral("1");
     QString m_clearText = QStringLiteral("0");
     int m_programChanges = 0;
     QVector<bool> m_sizedByOperator;
     bool m_fittingColumns = false;
+    QTimer m_fitTimer;
     QPointer<QWidget> m_editor; // the open in-place editor
     QPersistentModelIndex m_editedCell;
     bool m_pressIgnored = false; // the mouse went down on a fixed cell
