@@ -814,6 +814,10 @@ private slots:
         setRowModes(1, 3, endType, endOp, 3);
         grid()->setCellText(StepCol::QCHigh, 1, QStringLiteral("9")); // above an emptied low
         grid()->setCellText(column, 1, QStringLiteral("5"));
+        // The panel shows the row, as once the operator is on it: the fields of its modes
+        // are open, and so are their cells.
+        bool canSelect = true;
+        window()->STEP_AdvColumnGridSelectCell(grid(), StepCol::SPEED, 1, canSelect);
 
         type(column, 1, QString());
         QCOMPARE(grid()->cellText(column, 1), text);

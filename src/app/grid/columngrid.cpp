@@ -79,6 +79,7 @@ void ColumnGrid::letGo()
     m_comboChangeHandler = nullptr;
     m_editCellDoneHandler = nullptr;
     m_cellTextCheck = nullptr;
+    m_cellEditCheck = nullptr;
     if (m_editor)
         closeEditor(m_editor, QAbstractItemDelegate::RevertModelCache);
 }
@@ -391,6 +392,11 @@ void ColumnGrid::setCellTextCheck(CellTextCheck check)
     m_cellTextCheck = std::move(check);
 }
 
+void ColumnGrid::setCellEditCheck(CellEditCheck check)
+{
+    m_cellEditCheck = std::move(check);
+}
+
 bool ColumnGrid::cellTakesText(int column, int row, const QString &text) const
 {
     return !m_cellTextCheck || m_cellTextCheck(column, row, text);
@@ -489,7 +495,7 @@ void ColumnGrid::mouseReleaseEvent(QMouseEvent *event)
 bool ColumnGrid::operatorMayEdit(int column, int row) const
 {
     return isStepCell(column, row) && !isColumnFixed(column) && !m_columns.at(column).readOnly &&
-           !isCellReadOnly(column, row);
+           !isCellReadOnly(column, row) && (!m_cellEditCheck || m_cellEditCheck(column, row));
 }
 
 bool ColumnGrid::isCheckBoxToggle(const QModelIndex &index, const QEvent *event) const

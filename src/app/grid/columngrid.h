@@ -50,6 +50,8 @@ public:
     // Whether a cell takes a text its editor kind allows; typing and pasting are refused
     // otherwise.
     using CellTextCheck = std::function<bool(int column, int row, const QString &text)>;
+    // Whether the operator may edit a cell now, beyond its read-only flags.
+    using CellEditCheck = std::function<bool(int column, int row)>;
 
     // Created with the header row and one step row, and no columns until setColumns().
     explicit ColumnGrid(QWidget *parent = nullptr);
@@ -101,6 +103,7 @@ public:
     void setComboChangeHandler(ComboChangeHandler handler);
     void setEditCellDoneHandler(EditCellDoneHandler handler);
     void setCellTextCheck(CellTextCheck check);
+    void setCellEditCheck(CellEditCheck check);
     // For an owner that is going: an open editor closes unreported, not committed by the
     // focus leaving it while windows are torn down, and no handler or check runs again.
     void letGo();
@@ -159,4 +162,5 @@ private:
     ComboChangeHandler m_comboChangeHandler;
     EditCellDoneHandler m_editCellDoneHandler;
     CellTextCheck m_cellTextCheck;
+    CellEditCheck m_cellEditCheck;
 };
