@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <iterator>
+
 namespace {
 
 QStringList itemsOf(const QComboBox *list)
@@ -106,7 +108,7 @@ void Tmain_form::setDataCollectionCells(int row, int itemIndex)
         {true, true, true},    // Multi Point Averaging
         {false, false, false}, // No Data
     };
-    if (itemIndex < 0 || itemIndex > 4)
+    if (itemIndex < 0 || itemIndex >= int(std::size(open)))
         return;
     const int columns[3] = {StepCol::IntTime, StepCol::CollectPointAtEnd, StepCol::AvgTime};
     for (int k = 0; k < 3; ++k) {
@@ -119,33 +121,34 @@ void Tmain_form::setDataCollectionCells(int row, int itemIndex)
 
 void Tmain_form::setEndOperationCells(int row, int itemIndex)
 {
-    switch (itemIndex) {
-    case 0: { // "="
-        const int endType = ui->STEP_AdvColumnGrid->comboIndex(StepCol::EndType, row);
+    switch (EndOperation(itemIndex)) {
+    case EndOperation::Equal: {
+        const auto endType =
+            EndCondition(ui->STEP_AdvColumnGrid->comboIndex(StepCol::EndType, row));
         openStepCell(StepCol::EndVal, row);
         lockStepCell(StepCol::MaxDrop, row);
         lockStepCell(StepCol::StablePeriod, row);
         // Time, points and revolutions end exactly; the others within a tolerance.
-        if (endType < 3)
+        if (endType < EndCondition::Torque)
             lockStepCell(StepCol::EndTolerance, row);
         else
             openStepCell(StepCol::EndTolerance, row);
         break;
     }
-    case 1: // ">"
-    case 2: // "<"
+    case EndOperation::Above:
+    case EndOperation::Below:
         openStepCell(StepCol::EndVal, row);
         lockStepCell(StepCol::EndTolerance, row);
         lockStepCell(StepCol::MaxDrop, row);
         lockStepCell(StepCol::StablePeriod, row);
         break;
-    case 3: // "Δ"
+    case EndOperation::Delta:
         lockStepCell(StepCol::EndVal, row);
         openStepCell(StepCol::EndTolerance, row);
         lockStepCell(StepCol::MaxDrop, row);
         openStepCell(StepCol::StablePeriod, row);
         break;
-    case 4: // "↑"
+    case EndOperation::Rise:
         lockStepCell(StepCol::EndVal, row);
         lockStepCell(StepCol::EndTolerance, row);
         openStepCell(StepCol::MaxDrop, row);
@@ -158,7 +161,7 @@ void Tmain_form::setEndOperationCells(int row, int itemIndex)
 
 void Tmain_form::setQcLimitCells(int row, int itemIndex)
 {
-    if (itemIndex == 5) { // None
+    if (QcType(itemIndex) == QcType::None) {
         lockStepCell(StepCol::QCLow, row);
         lockStepCell(StepCol::QCHigh, row);
     } else {
@@ -212,18 +215,20 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
             DataColItemSelected(ui->DataCol, AItemIndex);
         setDataCollectionCells(ARow, AItemIndex);
         break;
-    case StepCol::EndType:
+    case StepCol::EndType: {
         if (panelFollows)
             EndTypeItemSelected(ui->EndType, AItemIndex);
-        if (AItemIndex == 1 || AItemIndex == 2) {
+        const auto endType = EndCondition(AItemIndex);
+        if (endType == EndCondition::Points || endType == EndCondition::Revolutions) {
             // Only the row bound to the panel is ever written through the panel.
             if (ARow == selected_Step)
                 ui->EndVal->setText(QStringLiteral("1"));
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::PositiveWholeNumber);
-        } else if (AItemIndex == 0 || (AItemIndex >= 3 && AItemIndex <= 5)) {
+        } else if (endType >= EndCondition::Time && endType <= EndCondition::Temperature) {
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::Decimal);
         }
         break;
+    }
     case StepCol::EndOp:
         setEndOperationCells(ARow, AItemIndex);
         break;
@@ -256,8 +261,8 @@ void Tmain_form::STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int A
     fillIfBlank(StepCol::AvgTime, zero);
     fillIfBlank(StepCol::Density, zero);
 
-    const int endType = grid->comboIndex(StepCol::EndType, ARow);
-    const bool counted = endType == 1 || endType == 2; // points or revolutions
+    const auto endType = EndCondition(grid->comboIndex(StepCol::EndType, ARow));
+    const bool counted = endType == EndCondition::Points || endType == EndCondition::Revolutions;
     fillIfBlank(StepCol::EndVal, counted ? QStringLiteral("1") : zero);
     fillIfBlank(StepCol::EndTolerance, zero);
     fillIfBlank(StepCol::MaxDrop, zero);
