@@ -1,17 +1,13 @@
 #include "app/grid/columngrid.h"
 
 #include "app/grid/columngriddelegate.h"
+#include "app/grid/columnwidths.h"
 #include "app/grid/fixedcolumnview.h"
 #include "app/platform/operatorevent.h"
-
-#include "numbers/decimalseparator.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <stdexcept>
@@ -57,6 +53,8 @@ ColumnGrid::ColumnGrid(QWidget *parent)
     // By pixel, so that a cell scrolled into view shows whole and no more moves.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     QTableWidget::setRowCount(1);
+    // The widths note a width the operator set before the grid makes room for it.
+    m_widths = new ColumnWidths(this, m_fixedColumnView);
     setUpFixedColumnView();
     connect(m_delegate, &ColumnGridDelegate::comboItemPicked, this, &ColumnGrid::raiseComboChange);
     // The editor is known from its making on: a key that opens a pick list may also pick
@@ -70,10 +68,10 @@ ColumnGrid::ColumnGrid(QWidget *parent)
 
 ColumnGrid::~ColumnGrid()
 {
-    letGo();
+    dropHandlersAndOpenEdit();
 }
 
-void ColumnGrid::letGo()
+void ColumnGrid::dropHandlersAndOpenEdit()
 {
     m_selectCellHandler = nullptr;
     m_comboChangeHandler = nullptr;
@@ -99,8 +97,8 @@ void ColumnGrid::setColumns(const QVector<GridColumn> &columns)
     if (!m_columns.isEmpty())
         setColumnHidden(0, true);
     m_fixedColumnView->showFirstColumnOnly();
-    m_sizedByOperator = QVector<bool>(m_columns.size(), false);
-    fitColumnWidths();
+    m_widths->reset(int(m_columns.size()));
+    m_widths->fit();
     viewport()->update();
 }
 
@@ -602,31 +600,15 @@ void ColumnGrid::raiseComboChange(const QModelIndex &index, int itemIndex, const
     runOperatorEvent([&] { m_comboChangeHandler(column, row, itemIndex, caption); });
 }
 
-// ---- the fixed column and the column widths
+// ---- the fixed column and the column widths (FixedColumnView, ColumnWidths)
 
 void ColumnGrid::setUpFixedColumnView()
 {
     m_fixedColumnView->setItemDelegate(new ColumnGridDelegate(this));
     connect(m_fixedColumnView, &FixedColumnView::widthChanged, this, [this](int width) {
-        if (!m_fittingColumns && !m_sizedByOperator.isEmpty())
-            m_sizedByOperator[0] = true;
         verticalHeader()->setFixedWidth(width);
         updateGeometries();
     });
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
-        // Column 0 of the grid itself is hidden; its width is the fixed view's.
-        if (!m_fittingColumns && column > 0 && column < m_sizedByOperator.size())
-            m_sizedByOperator[column] = true;
-    });
-    // A value written into a column may need more width; one fitting after a run of
-    // writes, such as a load, serves them all.
-    m_fitTimer.setSingleShot(true);
-    m_fitTimer.setInterval(0);
-    connect(&m_fitTimer, &QTimer::timeout, this, &ColumnGrid::fitColumnWidths);
-    const auto refit = [this] { m_fitTimer.start(); };
-    connect(model(), &QAbstractItemModel::dataChanged, this, refit);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, refit);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, refit);
 }
 
 int ColumnGrid::fixedColumnWidth() const
@@ -643,100 +625,6 @@ void ColumnGrid::updateGeometries()
 bool ColumnGrid::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::Resize)
-        fitColumnWidths();
+        m_widths->fit();
     return QTableWidget::viewportEvent(event);
-}
-
-int ColumnGrid::columnMinimumWidth(int column) const
-{
-    if (column < 0 || column >= m_columns.size())
-        return 0;
-    const QFontMetrics metrics = fontMetrics();
-    // The width of a cell that shows the text whole, margins and all, as the style
-    // lays a cell's text out.
-    QStyleOptionViewItem cell;
-    cell.initFrom(this);
-    cell.font = font();
-    cell.features = QStyleOptionViewItem::HasDisplay;
-    cell.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    cell.rect = QRect(0, 0, QWIDGETSIZE_MAX, 2 * metrics.height());
-    const auto textWidth = [&](const QString &text) {
-        cell.text = text;
-        return style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, this).width();
-    };
-    const GridColumn &definition = m_columns.at(column);
-    int value = 0;
-    switch (definition.editor) {
-    case CellEditorKind::PickList: {
-        // Also the drop-down of the in-place editor shows the item whole.
-        int longest = 0;
-        for (const QString &item : definition.items)
-            longest = std::max(longest, metrics.horizontalAdvance(item));
-        QStyleOptionComboBox option;
-        option.initFrom(this);
-        value = style()
-                    ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                       QSize(longest, metrics.height()), this)
-                    .width();
-        break;
-    }
-    case CellEditorKind::Decimal:
-    case CellEditorKind::PositiveDecimal:
-    case CellEditorKind::PositiveWholeNumber:
-    case CellEditorKind::Text:
-        value = textWidth(QStringLiteral("999999") + decimalSeparator() + QStringLiteral("99"));
-        break;
-    case CellEditorKind::CheckBox:
-        value =
-            textWidth(QString()) + style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
-        break;
-    case CellEditorKind::None:
-        value = textWidth(QStringLiteral("99"));
-        break;
-    }
-    // And every value it holds, such as the longest number a rule lets through.
-    for (int row = 1; row < rowCount(); ++row) {
-        if (cellEditor(column, row) != CellEditorKind::CheckBox)
-            value = std::max(value, textWidth(cellText(column, row)));
-    }
-    const QHeaderView *header =
-        column == 0 ? m_fixedColumnView->horizontalHeader() : horizontalHeader();
-    return std::max(header->sectionSizeHint(column), value);
-}
-
-// Each column gets its least width, and the spare width of the grid is shared out
-// among the columns after the fixed one, so that none is left on the right. Columns
-// the operator sized keep their width and take no share.
-void ColumnGrid::fitColumnWidths()
-{
-    const int count = int(m_columns.size());
-    // The fixed column's width moves the viewport, whose resize would fit again.
-    if (count == 0 || m_sizedByOperator.size() != count || m_fittingColumns)
-        return;
-    QVector<int> widths(count);
-    int total = 0;
-    for (int column = 0; column < count; ++column) {
-        const int current = column == 0 ? fixedColumnWidth() : columnWidth(column);
-        widths[column] = m_sizedByOperator.at(column) ? current : columnMinimumWidth(column);
-        if (column > 0 && !isColumnHidden(column))
-            total += widths[column];
-    }
-    QVector<int> sharing;
-    for (int column = 1; column < count; ++column) {
-        if (!isColumnHidden(column) && !m_sizedByOperator.at(column))
-            sharing << column;
-    }
-    // The viewport lies right of the fixed column, whose width may change first.
-    const int spare = viewport()->width() + fixedColumnWidth() - widths[0] - total;
-    if (spare > 0 && !sharing.isEmpty()) {
-        const int share = spare / int(sharing.size());
-        const int rest = spare % int(sharing.size());
-        for (int i = 0; i < sharing.size(); ++i)
-            widths[sharing.at(i)] += share + (i < rest ? 1 : 0);
-    }
-    m_fittingColumns = true;
-    m_fixedColumnView->setWidth0(widths[0]);
-    for (int column = 1; column < count; ++column)
-        setColumnWidth(column, widths[column]);
-    m_fittingColumns = false;
 }

@@ -7,12 +7,12 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVector>
 
 #include <functional>
 
 class ColumnGridDelegate;
+class ColumnWidths;
 class FixedColumnView;
 
 // The step grid: named columns of text cells with in-place editors, per-cell read-only
@@ -106,7 +106,7 @@ public:
     void setCellEditCheck(CellEditCheck check);
     // For an owner that is going: an open editor closes unreported, not committed by the
     // focus leaving it while windows are torn down, and no handler or check runs again.
-    void letGo();
+    void dropHandlersAndOpenEdit();
     bool cellTakesText(int column, int row, const QString &text) const;
 
     void keyboardSearch(const QString &search) override;
@@ -140,11 +140,6 @@ private:
     QList<int> selectedStepRows() const;
     void raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption);
     void setUpFixedColumnView();
-    // The least width of a column: its header, its widest value in ordinary use (the
-    // longest item of a list; six digits and two decimals for a number) and the widest
-    // value it holds.
-    int columnMinimumWidth(int column) const;
-    void fitColumnWidths();
 
     ColumnGridDelegate *m_delegate;
     FixedColumnView *m_fixedColumnView;
@@ -152,9 +147,7 @@ private:
     QString m_tickedText = QStringLiteral("1");
     QString m_clearText = QStringLiteral("0");
     int m_programChanges = 0;
-    QVector<bool> m_sizedByOperator;
-    bool m_fittingColumns = false;
-    QTimer m_fitTimer;
+    ColumnWidths *m_widths;
     QPointer<QWidget> m_editor; // the open in-place editor
     QPersistentModelIndex m_editedCell;
     bool m_pressIgnored = false; // the mouse went down on a fixed cell
