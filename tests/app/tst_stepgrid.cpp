@@ -337,13 +337,14 @@ private slots:
             const QModelIndex stepOne = fixed->model()->index(0, StepCol::STEP);
             QCOMPARE(stepOne.data().toString(), QStringLiteral("1"));
             QVERIFY(fixed->viewport()->rect().contains(fixed->visualRect(stepOne)));
-            // Where each column is seen starts right of the step numbers.
+            // The columns are seen right of the step numbers.
             const QRect shown = grid()->viewport()->geometry();
             QVERIFY(shown.left() > stepsRight);
+            // And no column is shown cut at its start.
             for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
-                const QRect seen = cellInGrid(column, 1).intersected(shown);
-                if (!seen.isEmpty())
-                    QVERIFY2(seen.left() > stepsRight, qPrintable(grid()->cellText(column, 0)));
+                const QRect cell = cellInGrid(column, 1);
+                if (!cell.intersected(shown).isEmpty())
+                    QVERIFY2(cell.left() >= shown.left(), qPrintable(grid()->cellText(column, 0)));
             }
         }
         // A click on a step number selects nothing and scrolls nothing.
@@ -365,8 +366,8 @@ private slots:
         settle();
         QScrollBar *sideways = grid()->horizontalScrollBar();
         QHeaderView *header = grid()->horizontalHeader();
-        // A column boundary right at the step numbers' edge.
-        sideways->setValue(header->sectionPosition(StepCol::Density));
+        // Scrolled by whole columns, Density first.
+        sideways->setValue(StepCol::Density - 1);
         settle();
         QCOMPARE(header->sectionViewportPosition(StepCol::Density), 0);
         const auto widths = [&] {
@@ -425,40 +426,34 @@ private slots:
         }
     }
 
-    // A cell partly out of view and opened there by the mouse comes out whole, so that
-    // its editor is not cut.
+    // A cell partly out of view at the right edge and opened there by the mouse comes
+    // out whole, so that its editor is not cut.
     void aCellOpenedAtTheEdgeComesOut()
     {
         window()->resize(1280, 741);
         settle();
+        const QRect shown = grid()->viewport()->rect();
         QScrollBar *sideways = grid()->horizontalScrollBar();
-        QHeaderView *header = grid()->horizontalHeader();
-        // The first list column the sideways scroll can put 20 pixels out of view.
-        QModelIndex list;
-        for (const int column :
-             {int(StepCol::DataCol), int(StepCol::EndType), int(StepCol::QCType)}) {
-            const int value = header->sectionPosition(column) + 20;
-            if (value <= sideways->maximum()) {
-                list = grid()->model()->index(0, column);
-                sideways->setValue(value);
-                break;
+        // The first scroll at which an open text cell is cut at the right edge.
+        QModelIndex cut;
+        for (int value = 0; value <= sideways->maximum() && !cut.isValid(); ++value) {
+            sideways->setValue(value);
+            settle();
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
+                const QRect cell = grid()->visualRect(grid()->model()->index(0, column));
+                const CellEditorKind kind = grid()->cellEditor(column, 1);
+                if (cell.left() < shown.right() - 5 && cell.right() > shown.right() &&
+                    !grid()->isCellReadOnly(column, 1) && !grid()->column(column).readOnly &&
+                    kind != CellEditorKind::CheckBox && kind != CellEditorKind::None)
+                    cut = grid()->model()->index(0, column);
             }
         }
-        settle();
-        QVERIFY(list.isValid());
-        QCOMPARE(grid()->visualRect(list).left(), -20);
-
-        const QPoint visiblePart(10, grid()->visualRect(list).center().y());
+        QVERIFY(cut.isValid());
+        const QPoint visiblePart(shown.right() - 3, grid()->visualRect(cut).center().y());
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
         QTRY_VERIFY_WITH_TIMEOUT(editing(), 1000);
-        QVERIFY(grid()->visualRect(list).left() >= 0);
-        const auto editors =
-            grid()->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (const QWidget *editor : editors) {
-            if (editor->isVisible())
-                QVERIFY(editor->geometry().left() >= 0);
-        }
+        QVERIFY(shown.contains(grid()->visualRect(cut)));
     }
 
     // The step numbers beside a row are that row's, also with the grid scrolled down to

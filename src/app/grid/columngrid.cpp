@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +18,23 @@ namespace {
 
 constexpr int ReadOnlyRole = Qt::UserRole + 1;
 constexpr int EditorRole = Qt::UserRole + 2;
+
+// A header whose section reaches past the grid's right edge shows its caption cut there
+// with an ellipsis, rather than clipped into a word it is not.
+class GridHeader : public QHeaderView
+{
+public:
+    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setTextElideMode(Qt::ElideRight);
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect.intersected(viewport()->rect()), logicalIndex);
+    }
+};
 
 } // namespace
 
@@ -35,9 +53,10 @@ private:
 };
 
 ColumnGrid::ColumnGrid(QWidget *parent)
-    : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this)),
-      m_fixedColumnView(new FixedColumnView(this))
+    : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this))
 {
+    setHorizontalHeader(new GridHeader(this));
+    m_fixedColumnView = new FixedColumnView(this);
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -50,8 +69,9 @@ ColumnGrid::ColumnGrid(QWidget *parent)
     // A header click would move the current cell; the header only sizes columns.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // By pixel, so that a cell scrolled into view shows whole and no more moves.
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // By column, so that the first column shown right of the step numbers is always
+    // shown from its start: a value cut at its start could read as another number.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     QTableWidget::setRowCount(1);
     // The widths note a width the operator set before the grid makes room for it.
     m_widths = new ColumnWidths(this, m_fixedColumnView);
@@ -619,7 +639,31 @@ int ColumnGrid::fixedColumnWidth() const
 void ColumnGrid::updateGeometries()
 {
     QTableWidget::updateGeometries();
+    showFirstColumnWhole();
     m_fixedColumnView->place();
+}
+
+void ColumnGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    showFirstColumnWhole();
+}
+
+// At full scroll Qt lays the last column against the right edge, which may cut the first
+// column shown at its start; that one starts at the left edge instead, and the last ones
+// still show whole, as the scroll range leaves room for them.
+void ColumnGrid::showFirstColumnWhole()
+{
+    const QScrollBar *sideways = horizontalScrollBar();
+    if (sideways->maximum() == 0 || sideways->value() != sideways->maximum())
+        return;
+    QHeaderView *header = horizontalHeader();
+    const int offset = header->offset();
+    header->setOffsetToSectionPosition(sideways->value());
+    if (header->offset() == offset)
+        return;
+    viewport()->update();
+    updateEditorGeometries();
 }
 
 bool ColumnGrid::viewportEvent(QEvent *event)

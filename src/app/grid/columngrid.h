@@ -30,10 +30,11 @@ class FixedColumnView;
 //
 // Column 0 stays in view whatever the sideways scroll: a view of that column alone stands
 // in the grid's left margin, and the other columns scroll right of it, never beneath it
-// (FixedColumnView). The columns are as wide as their headers, the widest values they
-// show in ordinary use and every value they hold, and share out any spare width of the
-// grid; the grid scrolls sideways for the rest. A column the operator sized keeps its
-// width.
+// (FixedColumnView). They scroll by whole columns, so none is shown cut at its start; a
+// value or caption cut at the right edge ends in an ellipsis. The columns are as wide as their
+// headers, the widest values they show in ordinary use and every value they hold, and share out any
+// spare width of the grid; the grid scrolls sideways for the rest. A column the operator sized
+// keeps its width.
 //
 // Events are raised only for what the operator does, each through runOperatorEvent so
 // that a handler's error is shown and never crosses Qt's event dispatch. Writing cells,
@@ -117,6 +118,7 @@ public:
 protected:
     bool viewportEvent(QEvent *event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -140,6 +142,7 @@ private:
     QList<int> selectedStepRows() const;
     void raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption);
     void setUpFixedColumnView();
+    void showFirstColumnWhole();
 
     ColumnGridDelegate *m_delegate;
     FixedColumnView *m_fixedColumnView;
