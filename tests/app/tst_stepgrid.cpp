@@ -509,11 +509,12 @@ private slots:
         QStringList cut;
         for (int column = 0; column < StepCol::count; ++column) {
             const bool steps = column == StepCol::STEP;
-            const int width = steps ? grid()->fixedColumnWidth() : grid()->columnWidth(column);
-            const QHeaderView *header =
-                steps ? stepNumbers()->horizontalHeader() : grid()->horizontalHeader();
+            const QTableView *view = steps ? stepNumbers() : grid();
+            // The cell the view gives the delegate, less the grid line.
+            const int width = view->visualRect(view->model()->index(0, column)).width();
+            const QHeaderView *header = view->horizontalHeader();
             const GridColumn definition = grid()->column(column);
-            if (width < header->sectionSizeHint(column))
+            if (header->sectionSize(column) < header->sectionSizeHint(column))
                 cut << definition.header;
             QStringList values = definition.items;
             if (definition.editor != CellEditorKind::PickList &&
@@ -587,8 +588,10 @@ private slots:
             grid()->setCellText(column, 2, text);
         grid()->setCellText(sized, 1, QStringLiteral("1234567890.12"));
         settle();
-        for (const auto &[column, text] : values)
-            QVERIFY2(showsWhole(grid(), grid()->columnWidth(column), text), qPrintable(text));
+        for (const auto &[column, text] : values) {
+            const int cellWidth = grid()->visualRect(grid()->model()->index(1, column)).width();
+            QVERIFY2(showsWhole(grid(), cellWidth, text), qPrintable(text));
+        }
         QCOMPARE(grid()->columnWidth(sized), sizedWidth);
     }
 

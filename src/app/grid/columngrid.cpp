@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,6 +34,21 @@ protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
     {
         QHeaderView::paintSection(painter, rect.intersected(viewport()->rect()), logicalIndex);
+    }
+
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const int left = sectionViewportPosition(logicalIndex);
+        const int right = std::min(left + sectionSize(logicalIndex), viewport()->width());
+        if (right >= left + sectionSize(logicalIndex))
+            return;
+        QStyleOptionHeader shown = *option;
+        shown.rect = QRect(left, 0, std::max(right - left, 0), height());
+        const QRect textRoom = style()->subElementRect(QStyle::SE_HeaderLabel, &shown, this);
+        const QString caption = model()->headerData(logicalIndex, orientation()).toString();
+        option->text = option->fontMetrics.elidedText(caption, Qt::ElideRight, textRoom.width(),
+                                                      Qt::TextShowMnemonic);
     }
 };
 
@@ -647,6 +663,12 @@ void ColumnGrid::scrollContentsBy(int dx, int dy)
 {
     QTableWidget::scrollContentsBy(dx, dy);
     showFirstColumnWhole();
+    // What is cut at the right edge ends in an ellipsis there, so moved pixels would
+    // carry an ellipsis inside the view: it is all drawn again.
+    if (dx != 0) {
+        viewport()->update();
+        horizontalHeader()->viewport()->update();
+    }
 }
 
 // At full scroll Qt lays the last column against the right edge, which may cut the first

@@ -96,9 +96,11 @@ int ColumnWidths::minimumWidth(int column) const
         if (grid.cellEditor(column, row) != CellEditorKind::CheckBox)
             value = std::max(value, textWidth(grid.cellText(column, row)));
     }
+    // The view draws its grid line inside the column, beside the cell.
+    const int gridLine = grid.showGrid() ? 1 : 0;
     const QHeaderView *header =
         column == 0 ? m_fixedColumn->horizontalHeader() : grid.horizontalHeader();
-    return std::max(header->sectionSizeHint(column), value);
+    return std::max(header->sectionSizeHint(column), value + gridLine);
 }
 
 void ColumnWidths::fit()
