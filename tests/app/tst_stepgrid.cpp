@@ -358,6 +358,34 @@ private slots:
         QCOMPARE(sideways->value(), sideways->maximum());
     }
 
+    // Fully scrolled and then widened, the grid shows no empty room on its right while a
+    // column is scrolled out on its left.
+    void aWidenedGridShowsWhatFits()
+    {
+        for (int step = 2; step <= 6; ++step)
+            window()->AddStep_BtnClick(nullptr);
+        window()->resize(1280, 741);
+        settle();
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        settle();
+        window()->resize(1920, 1080);
+        settle();
+        QHeaderView *header = grid()->horizontalHeader();
+        const int first = header->logicalIndexAt(0);
+        QCOMPARE(header->sectionViewportPosition(first), 0);
+        if (first > StepCol::SPEED) {
+            const int before = header->logicalIndex(header->visualIndex(first) - 1);
+            const int lastRight = header->sectionViewportPosition(StepCol::CalcAvrg) +
+                                  header->sectionSize(StepCol::CalcAvrg);
+            QVERIFY2(grid()->viewport()->width() - lastRight < header->sectionSize(before),
+                     qPrintable(QStringLiteral("value %1 of %2, room %3")
+                                    .arg(sideways->value())
+                                    .arg(sideways->maximum())
+                                    .arg(grid()->viewport()->width() - lastRight)));
+        }
+    }
+
     // The edge seen right of "Step#" sizes the step numbers, scrolled or not; the grid's
     // header beside it sizes no column scrolled out of sight.
     void theStepNumbersEdgeSizesThem()

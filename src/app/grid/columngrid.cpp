@@ -672,16 +672,13 @@ void ColumnGrid::scrollContentsBy(int dx, int dy)
 }
 
 // At full scroll Qt lays the last column against the right edge, which may cut the first
-// column shown at its start; that one starts at the left edge instead, and the last ones
-// still show whole, as the scroll range leaves room for them.
+// column shown at its start; the first column shown always starts at the left edge
+// instead, and the last ones still show whole, as the scroll range leaves room for them.
 void ColumnGrid::showFirstColumnWhole()
 {
-    const QScrollBar *sideways = horizontalScrollBar();
-    if (sideways->maximum() == 0 || sideways->value() != sideways->maximum())
-        return;
     QHeaderView *header = horizontalHeader();
     const int offset = header->offset();
-    header->setOffsetToSectionPosition(sideways->value());
+    header->setOffsetToSectionPosition(horizontalScrollBar()->value());
     if (header->offset() == offset)
         return;
     viewport()->update();
