@@ -386,6 +386,35 @@ private slots:
         }
     }
 
+    // A value or caption cut at the grid's right edge ends in an ellipsis there: it is
+    // drawn as in a column that ends at the edge, never clipped into another number.
+    void whatIsCutAtTheRightEdgeEndsInAnEllipsis()
+    {
+        window()->resize(1280, 741);
+        settle();
+        QHeaderView *header = grid()->horizontalHeader();
+        const int right = grid()->viewport()->width();
+        int column = StepCol::SPEED;
+        while (column < StepCol::count &&
+               header->sectionViewportPosition(column) + header->sectionSize(column) <= right)
+            ++column;
+        QVERIFY(column < StepCol::count);
+        const int left = header->sectionViewportPosition(column);
+        QVERIFY(right - left > 20);
+        grid()->setCellText(column, 1, QStringLiteral("1234567890123.45"));
+        grid()->setCellEditor(column, 1, CellEditorKind::Text);
+        settle();
+        // Both without the last pixel, where the narrowed column draws its grid line.
+        const QRect cell(left, 0, right - left - 1, grid()->rowHeight(0));
+        const QRect caption(left, 0, right - left - 1, header->height());
+        const QImage cutCell = grid()->viewport()->grab(cell).toImage();
+        const QImage cutCaption = header->viewport()->grab(caption).toImage();
+        header->resizeSection(column, right - left);
+        settle();
+        QCOMPARE(grid()->viewport()->grab(cell).toImage(), cutCell);
+        QCOMPARE(header->viewport()->grab(caption).toImage(), cutCaption);
+    }
+
     // The edge seen right of "Step#" sizes the step numbers, scrolled or not; the grid's
     // header beside it sizes no column scrolled out of sight.
     void theStepNumbersEdgeSizesThem()

@@ -20,15 +20,13 @@ namespace {
 constexpr int ReadOnlyRole = Qt::UserRole + 1;
 constexpr int EditorRole = Qt::UserRole + 2;
 
-// A header whose section reaches past the grid's right edge shows its caption cut there
-// with an ellipsis, rather than clipped into a word it is not.
+// A header whose caption, in a section too narrow for it or reaching past the grid's
+// right edge, ends in an ellipsis where it is cut, rather than clipped into a word it is
+// not.
 class GridHeader : public QHeaderView
 {
 public:
-    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
-    {
-        setTextElideMode(Qt::ElideRight);
-    }
+    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
@@ -41,8 +39,6 @@ protected:
         QHeaderView::initStyleOptionForIndex(option, logicalIndex);
         const int left = sectionViewportPosition(logicalIndex);
         const int right = std::min(left + sectionSize(logicalIndex), viewport()->width());
-        if (right >= left + sectionSize(logicalIndex))
-            return;
         QStyleOptionHeader shown = *option;
         shown.rect = QRect(left, 0, std::max(right - left, 0), height());
         const QRect textRoom = style()->subElementRect(QStyle::SE_HeaderLabel, &shown, this);
