@@ -139,7 +139,7 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
 Tmain_form::~Tmain_form()
 {
     // The grid's handlers are this window's; the grid outlives its body.
-    ui->STEP_AdvColumnGrid->letGo();
+    ui->STEP_AdvColumnGrid->dropHandlersAndOpenEdit();
 }
 
 // The designed "0.00" texts are written with the locale's decimal separator.

@@ -185,6 +185,17 @@ private:
     void setEndOperationCells(int row, int itemIndex);
     void setQcLimitCells(int row, int itemIndex);
     void pickInPanel(int column, int row, int itemIndex);
+    // The number field of the step panel that shows a cell of the bound row, in the
+    // panel's current modes, with its change handler and its rule; none for cells that
+    // the row's binding shows (durations, check boxes, lists).
+    struct PanelField
+    {
+        Edit *edit = nullptr;
+        void (Tmain_form::*change)(QObject *) = nullptr;
+        void (Tmain_form::*rule)(QObject *) = nullptr;
+    };
+    PanelField panelFieldOfCell(int column) const;
+    bool operatorMayEditCell(int column, int row) const;
     void showEditedCellInPanel(int column, int row);
 
     // Step panel (mainwindow_steppanel.cpp).

@@ -8,8 +8,11 @@
 
 #include "editor/editorstate.h"
 #include "numbers/durationcell.h"
+#include "rules/stepchoices.h"
 
 #include <QApplication>
+
+#include <iterator>
 
 namespace {
 
@@ -71,6 +74,8 @@ void Tmain_form::setUpStepGridColumns()
         const std::optional<qint32> longest = longestDurationOfCell(column, row);
         return !longest || durationCellWithin(text, *longest);
     });
+    ui->STEP_AdvColumnGrid->setCellEditCheck(
+        [this](int column, int row) { return operatorMayEditCell(column, row); });
 }
 
 bool Tmain_form::isStepRow(int row) const
@@ -103,7 +108,7 @@ void Tmain_form::setDataCollectionCells(int row, int itemIndex)
         {true, true, true},    // Multi Point Averaging
         {false, false, false}, // No Data
     };
-    if (itemIndex < 0 || itemIndex > 4)
+    if (itemIndex < 0 || itemIndex >= int(std::size(open)))
         return;
     const int columns[3] = {StepCol::IntTime, StepCol::CollectPointAtEnd, StepCol::AvgTime};
     for (int k = 0; k < 3; ++k) {
@@ -116,33 +121,34 @@ void Tmain_form::setDataCollectionCells(int row, int itemIndex)
 
 void Tmain_form::setEndOperationCells(int row, int itemIndex)
 {
-    switch (itemIndex) {
-    case 0: { // "="
-        const int endType = ui->STEP_AdvColumnGrid->comboIndex(StepCol::EndType, row);
+    switch (EndOperation(itemIndex)) {
+    case EndOperation::Equal: {
+        const auto endType =
+            EndCondition(ui->STEP_AdvColumnGrid->comboIndex(StepCol::EndType, row));
         openStepCell(StepCol::EndVal, row);
         lockStepCell(StepCol::MaxDrop, row);
         lockStepCell(StepCol::StablePeriod, row);
         // Time, points and revolutions end exactly; the others within a tolerance.
-        if (endType < 3)
+        if (endType < EndCondition::Torque)
             lockStepCell(StepCol::EndTolerance, row);
         else
             openStepCell(StepCol::EndTolerance, row);
         break;
     }
-    case 1: // ">"
-    case 2: // "<"
+    case EndOperation::Above:
+    case EndOperation::Below:
         openStepCell(StepCol::EndVal, row);
         lockStepCell(StepCol::EndTolerance, row);
         lockStepCell(StepCol::MaxDrop, row);
         lockStepCell(StepCol::StablePeriod, row);
         break;
-    case 3: // "Δ"
+    case EndOperation::Delta:
         lockStepCell(StepCol::EndVal, row);
         openStepCell(StepCol::EndTolerance, row);
         lockStepCell(StepCol::MaxDrop, row);
         openStepCell(StepCol::StablePeriod, row);
         break;
-    case 4: // "↑"
+    case EndOperation::Rise:
         lockStepCell(StepCol::EndVal, row);
         lockStepCell(StepCol::EndTolerance, row);
         openStepCell(StepCol::MaxDrop, row);
@@ -155,7 +161,7 @@ void Tmain_form::setEndOperationCells(int row, int itemIndex)
 
 void Tmain_form::setQcLimitCells(int row, int itemIndex)
 {
-    if (itemIndex == 5) { // None
+    if (QcType(itemIndex) == QcType::None) {
         lockStepCell(StepCol::QCLow, row);
         lockStepCell(StepCol::QCHigh, row);
     } else {
@@ -209,18 +215,20 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
             DataColItemSelected(ui->DataCol, AItemIndex);
         setDataCollectionCells(ARow, AItemIndex);
         break;
-    case StepCol::EndType:
+    case StepCol::EndType: {
         if (panelFollows)
             EndTypeItemSelected(ui->EndType, AItemIndex);
-        if (AItemIndex == 1 || AItemIndex == 2) {
+        const auto endType = EndCondition(AItemIndex);
+        if (endType == EndCondition::Points || endType == EndCondition::Revolutions) {
             // Only the row bound to the panel is ever written through the panel.
             if (ARow == selected_Step)
                 ui->EndVal->setText(QStringLiteral("1"));
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::PositiveWholeNumber);
-        } else if (AItemIndex == 0 || (AItemIndex >= 3 && AItemIndex <= 5)) {
+        } else if (endType >= EndCondition::Time && endType <= EndCondition::Temperature) {
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::Decimal);
         }
         break;
+    }
     case StepCol::EndOp:
         setEndOperationCells(ARow, AItemIndex);
         break;
@@ -253,8 +261,8 @@ void Tmain_form::STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int A
     fillIfBlank(StepCol::AvgTime, zero);
     fillIfBlank(StepCol::Density, zero);
 
-    const int endType = grid->comboIndex(StepCol::EndType, ARow);
-    const bool counted = endType == 1 || endType == 2; // points or revolutions
+    const auto endType = EndCondition(grid->comboIndex(StepCol::EndType, ARow));
+    const bool counted = endType == EndCondition::Points || endType == EndCondition::Revolutions;
     fillIfBlank(StepCol::EndVal, counted ? QStringLiteral("1") : zero);
     fillIfBlank(StepCol::EndTolerance, zero);
     fillIfBlank(StepCol::MaxDrop, zero);
@@ -266,6 +274,62 @@ void Tmain_form::STEP_AdvColumnGridEditCellDone(QObject *Sender, int ACol, int A
         showEditedCellInPanel(ACol, ARow);
 }
 
+Tmain_form::PanelField Tmain_form::panelFieldOfCell(int column) const
+{
+    const auto endType = EndCondition(ui->EndType->currentIndex());
+    const auto operation = EndOperation(ui->cbx_Operation->currentIndex());
+    const bool endValueOperation = operation == EndOperation::Equal ||
+                                   operation == EndOperation::Above ||
+                                   operation == EndOperation::Below;
+    const bool qcByNumber = QcType(ui->QCType->currentIndex()) != QcType::Time;
+    switch (column) {
+    case StepCol::SPEED:
+        return {ui->Speed, &Tmain_form::SpeedChange, &Tmain_form::SpeedExit};
+    case StepCol::Temperature:
+        return {ui->Temperature, &Tmain_form::TemperatureChange, &Tmain_form::TemperatureExit};
+    case StepCol::Density:
+        return {ui->Density, &Tmain_form::DensityChange, &Tmain_form::DensityExit};
+    case StepCol::EndVal:
+        if (endType != EndCondition::Time && endValueOperation)
+            return {ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit};
+        break;
+    case StepCol::EndTolerance:
+        if (operation == EndOperation::Equal && endType >= EndCondition::Torque)
+            return {ui->EndTolerance, &Tmain_form::EndToleranceChange,
+                    &Tmain_form::EndToleranceExit};
+        if (operation == EndOperation::Delta) // the end value edit holds the tolerance
+            return {ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit};
+        break;
+    case StepCol::MaxDrop:
+        if (operation == EndOperation::Rise) // the end value edit holds the drop
+            return {ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit};
+        break;
+    case StepCol::QCLow:
+        if (qcByNumber)
+            return {ui->QCLow, &Tmain_form::QCLowChange, &Tmain_form::QCLowExit};
+        break;
+    case StepCol::QCHigh:
+        if (qcByNumber)
+            return {ui->QCHigh, &Tmain_form::QCHighChange, &Tmain_form::QCHighExit};
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+// A cell of the row the panel shows is read-only while the field that shows it is
+// disabled: its rule cannot judge a value then (a QC limit in a kinematic unit without a
+// density), and nothing may reach the row around it. The temperature is the exception:
+// its cell decides the set point, so a value typed there opens the field and is judged.
+bool Tmain_form::operatorMayEditCell(int column, int row) const
+{
+    if (row != selected_Step || column == StepCol::Temperature)
+        return true;
+    const Edit *field = panelFieldOfCell(column).edit;
+    return !field || field->isEnabled();
+}
+
 // A value typed into a cell of the row the panel shows is in the panel when the cell is
 // left, and goes through the change handler and the rule of the field that shows it, as
 // if typed there and left: a refused value is told at once and its reset, like the QC
@@ -274,59 +338,13 @@ void Tmain_form::showEditedCellInPanel(int column, int row)
 {
     bindRow(row);
     Control_Grid_change = true;
-    using Handler = void (Tmain_form::*)(QObject *);
-    Edit *field = nullptr;
-    Handler change = nullptr;
-    Handler rule = nullptr;
-    const auto shownBy = [&](Edit *edit, Handler onChange, Handler onExit) {
-        field = edit;
-        change = onChange;
-        rule = onExit;
-    };
-    const int endType = ui->EndType->currentIndex();
-    const int operation = ui->cbx_Operation->currentIndex();
-    switch (column) {
-    case StepCol::SPEED:
-        shownBy(ui->Speed, &Tmain_form::SpeedChange, &Tmain_form::SpeedExit);
-        break;
-    case StepCol::Temperature:
-        shownBy(ui->Temperature, &Tmain_form::TemperatureChange, &Tmain_form::TemperatureExit);
-        break;
-    case StepCol::Density:
-        shownBy(ui->Density, &Tmain_form::DensityChange, &Tmain_form::DensityExit);
-        break;
-    case StepCol::EndVal:
-        if (endType != 0 && operation >= 0 && operation <= 2)
-            shownBy(ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit);
-        break;
-    case StepCol::EndTolerance:
-        if (operation == 0 && endType >= 3)
-            shownBy(ui->EndTolerance, &Tmain_form::EndToleranceChange,
-                    &Tmain_form::EndToleranceExit);
-        else if (operation == 3) // "Δ": the end value edit holds the tolerance
-            shownBy(ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit);
-        break;
-    case StepCol::MaxDrop:
-        if (operation == 4) // "↑"
-            shownBy(ui->EndVal, &Tmain_form::EndValChange, &Tmain_form::EndValExit);
-        break;
-    case StepCol::QCLow:
-        if (ui->QCType->currentIndex() != 2)
-            shownBy(ui->QCLow, &Tmain_form::QCLowChange, &Tmain_form::QCLowExit);
-        break;
-    case StepCol::QCHigh:
-        if (ui->QCType->currentIndex() != 2)
-            shownBy(ui->QCHigh, &Tmain_form::QCHighChange, &Tmain_form::QCHighExit);
-        break;
-    default:
-        break; // durations, check boxes and lists: the row's binding shows them
-    }
+    const PanelField field = panelFieldOfCell(column);
     // A rule runs only for a field the operator could have left; the page itself may
     // be hidden already, when the cell was left for the yield page.
-    if (!field || !field->isEnabled() || !field->isVisibleTo(ui->AdvOfficePage1))
+    if (!field.edit || !field.edit->isEnabled() || !field.edit->isVisibleTo(ui->AdvOfficePage1))
         return;
-    (this->*change)(field);
-    (this->*rule)(field);
+    (this->*field.change)(field.edit);
+    (this->*field.rule)(field.edit);
 }
 
 void Tmain_form::recountGridSteps()

@@ -162,6 +162,42 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::Density, 1), QStringLiteral("2"));
     }
 
+    // A cell of the row the panel shows takes nothing while the field that shows it is
+    // disabled, as no rule can judge a value then: neither row nor field gets it.
+    void aCellOfADisabledFieldTakesNothing_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        const QString kinematic = QStringLiteral("type Density 0;pick ViscUnitCmbBox 4;");
+        QTest::newRow("QC low limit of a viscosity in cSt")
+            << kinematic + "pick QCType 4" << int(StepCol::QCLow) << "QCLow";
+        QTest::newRow("QC high limit of a viscosity in cSt")
+            << kinematic + "pick QCType 4" << int(StepCol::QCHigh) << "QCHigh";
+        QTest::newRow("end viscosity in cSt")
+            << kinematic + "pick EndType 4" << int(StepCol::EndVal) << "EndVal";
+    }
+    void aCellOfADisabledFieldTakesNothing()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        op().act(before);
+        const QByteArray name = field.toLatin1();
+        QVERIFY(!op().edit(name.constData())->isEnabled());
+        dialogs().clear();
+        op().clickRow(1, column);
+        const QString cell = op().cell(column, 1);
+        const QString shown = op().state(name.constData());
+        QTest::keyClick(grid(), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-99"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), grid(), 1000);
+        QCOMPARE(op().cell(column, 1), cell);
+        QCOMPARE(op().state(name.constData()), shown);
+        QCOMPARE(dialogs().shown.size(), 0);
+    }
+
     // A cell left for the yield page is judged as the panel's field left that way: the
     // page is hidden by then, and its row gets the reset all the same.
     void aCellLeftForTheYieldPageIsJudged()

@@ -32,11 +32,21 @@ void settle()
     }
 }
 
-// Where a cell's text stands: the cell less the margins of the item view's focus frame.
-int textRoom(const QWidget *grid, int cellWidth)
+// Whether a cell that wide shows the text whole: the style's text rectangle for the
+// cell is as wide as for a cell without bounds.
+bool showsWhole(const QWidget *grid, int cellWidth, const QString &text)
 {
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    return cellWidth - 2 * margin;
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto textRect = [&](int width) {
+        option.rect = QRect(0, 0, width, option.fontMetrics.height() * 2);
+        return grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+    };
+    return textRect(cellWidth).width() == textRect(1 << 20).width();
 }
 
 // Where the in-place drop-down of a cell that wide shows its item.
@@ -285,79 +295,222 @@ private slots:
                  (QStringList{"locked 0", "locked 0"}));
     }
 
-    // Step numbers stay in view whatever the sideways scroll, and a click on them, as on
-    // any step number, selects nothing; a cell scrolled into view comes out from beneath.
-    void theStepNumbersStayInView()
+    QTableView *stepNumbers() const { return m_fixture->control<QTableView>("fixedColumnView"); }
+
+    // A cell's rectangle in the grid's own coordinates, where the step numbers stand too.
+    QRect cellInGrid(int column, int row) const
     {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row - 1, column));
+        return cell.translated(grid()->viewport()->pos());
+    }
+
+    // The step numbers stay in view whatever the sideways scroll; the columns scroll
+    // right of them, so that none is ever shown beneath them, cut at its start: at the
+    // first click of the scroll bar, half way and at full scroll, at the designed size
+    // and maximised.
+    void nothingLiesBeneathTheStepNumbers_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("windowHeight");
+        QTest::newRow("designed window") << 1280 << 741;
+        QTest::newRow("maximised") << 1920 << 1080;
+    }
+    void nothingLiesBeneathTheStepNumbers()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, windowHeight);
         window()->AddStep_BtnClick(nullptr);
-        window()->resize(1280, 741);
+        window()->resize(windowWidth, windowHeight);
         settle();
-        QCOMPARE(selected_Step, 2);
         QScrollBar *sideways = grid()->horizontalScrollBar();
         QVERIFY(sideways->maximum() > 0);
-        sideways->setValue(sideways->maximum());
-        settle();
-
-        auto *fixed = m_fixture->control<QTableView>("fixedColumnView");
-        QVERIFY(fixed);
-        QVERIFY(fixed->isVisible());
-        QCOMPARE(fixed->geometry().left(), grid()->viewport()->x());
-        QCOMPARE(fixed->width(), grid()->columnWidth(StepCol::STEP));
-        QCOMPARE(fixed->viewport()->mapTo(grid(), QPoint()).y(), grid()->viewport()->y());
-        QCOMPARE(fixed->model(), grid()->model());
-        QVERIFY(!fixed->isColumnHidden(StepCol::STEP));
-        QCOMPARE(fixed->horizontalHeader()->sectionViewportPosition(StepCol::STEP), 0);
+        QTableView *fixed = stepNumbers();
+        QVERIFY(fixed && fixed->isVisible());
+        const int stepsRight = fixed->geometry().right();
+        for (const int position :
+             {sideways->singleStep(), sideways->maximum() / 2, sideways->maximum()}) {
+            sideways->setValue(position);
+            settle();
+            QCOMPARE(fixed->width(), grid()->fixedColumnWidth());
+            QCOMPARE(fixed->geometry().right(), stepsRight);
+            QCOMPARE(fixed->viewport()->mapTo(grid(), QPoint()).y(), grid()->viewport()->y());
+            const QModelIndex stepOne = fixed->model()->index(0, StepCol::STEP);
+            QCOMPARE(stepOne.data().toString(), QStringLiteral("1"));
+            QVERIFY(fixed->viewport()->rect().contains(fixed->visualRect(stepOne)));
+            // The columns are seen right of the step numbers.
+            const QRect shown = grid()->viewport()->geometry();
+            QVERIFY(shown.left() > stepsRight);
+            // And no column is shown cut at its start.
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
+                const QRect cell = cellInGrid(column, 1);
+                if (!cell.intersected(shown).isEmpty())
+                    QVERIFY2(cell.left() >= shown.left(), qPrintable(grid()->cellText(column, 0)));
+            }
+        }
+        // A click on a step number selects nothing and scrolls nothing.
+        QCOMPARE(selected_Step, 2);
         const QModelIndex stepOne = fixed->model()->index(0, StepCol::STEP);
-        QCOMPARE(stepOne.data().toString(), QStringLiteral("1"));
-        QVERIFY(fixed->viewport()->rect().contains(fixed->visualRect(stepOne)));
-
         const QPoint onStepOne =
             fixed->viewport()->mapTo(window(), fixed->visualRect(stepOne).center());
         QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, onStepOne);
         QCOMPARE(selected_Step, 2);
         QCOMPARE(grid()->currentRow(), 2);
         QCOMPARE(sideways->value(), sideways->maximum());
-
-        const QModelIndex speed = grid()->model()->index(0, StepCol::SPEED);
-        grid()->scrollTo(speed);
-        QVERIFY(grid()->visualRect(speed).left() >= grid()->columnWidth(StepCol::STEP));
-        QCOMPARE(grid()->indexAt(grid()->visualRect(speed).center()), speed);
     }
 
-    // A cell scrolled partly beneath the step numbers and opened there by the mouse comes
-    // out whole, so that its editor is not hidden beneath them.
-    void aCellOpenedBesideTheStepNumbersComesOut()
+    // Fully scrolled and then widened, the grid shows no empty room on its right while a
+    // column is scrolled out on its left.
+    void aWidenedGridShowsWhatFits()
+    {
+        for (int step = 2; step <= 6; ++step)
+            window()->AddStep_BtnClick(nullptr);
+        window()->resize(1280, 741);
+        settle();
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        settle();
+        window()->resize(1920, 1080);
+        settle();
+        QHeaderView *header = grid()->horizontalHeader();
+        const int first = header->logicalIndexAt(0);
+        QCOMPARE(header->sectionViewportPosition(first), 0);
+        if (first > StepCol::SPEED) {
+            const int before = header->logicalIndex(header->visualIndex(first) - 1);
+            const int lastRight = header->sectionViewportPosition(StepCol::CalcAvrg) +
+                                  header->sectionSize(StepCol::CalcAvrg);
+            QVERIFY2(grid()->viewport()->width() - lastRight < header->sectionSize(before),
+                     qPrintable(QStringLiteral("value %1 of %2, room %3")
+                                    .arg(sideways->value())
+                                    .arg(sideways->maximum())
+                                    .arg(grid()->viewport()->width() - lastRight)));
+        }
+    }
+
+    // A value or caption cut at the grid's right edge ends in an ellipsis there: it is
+    // drawn as in a column that ends at the edge, never clipped into another number.
+    void whatIsCutAtTheRightEdgeEndsInAnEllipsis()
     {
         window()->resize(1280, 741);
         settle();
-        const int fixedRight = grid()->columnWidth(StepCol::STEP);
+        QHeaderView *header = grid()->horizontalHeader();
+        const int right = grid()->viewport()->width();
+        int column = StepCol::SPEED;
+        while (column < StepCol::count &&
+               header->sectionViewportPosition(column) + header->sectionSize(column) <= right)
+            ++column;
+        QVERIFY(column < StepCol::count);
+        const int left = header->sectionViewportPosition(column);
+        QVERIFY(right - left > 20);
+        grid()->setCellText(column, 1, QStringLiteral("1234567890123.45"));
+        grid()->setCellEditor(column, 1, CellEditorKind::Text);
+        settle();
+        // Both without the last pixel, where the narrowed column draws its grid line.
+        const QRect cell(left, 0, right - left - 1, grid()->rowHeight(0));
+        const QRect caption(left, 0, right - left - 1, header->height());
+        const QImage cutCell = grid()->viewport()->grab(cell).toImage();
+        const QImage cutCaption = header->viewport()->grab(caption).toImage();
+        header->resizeSection(column, right - left);
+        settle();
+        QCOMPARE(grid()->viewport()->grab(cell).toImage(), cutCell);
+        QCOMPARE(header->viewport()->grab(caption).toImage(), cutCaption);
+    }
+
+    // The edge seen right of "Step#" sizes the step numbers, scrolled or not; the grid's
+    // header beside it sizes no column scrolled out of sight.
+    void theStepNumbersEdgeSizesThem()
+    {
+        window()->resize(1280, 741);
+        settle();
         QScrollBar *sideways = grid()->horizontalScrollBar();
-        // The first list column the sideways scroll can put 20 pixels beneath them.
-        QModelIndex endType;
-        for (const int column :
-             {int(StepCol::DataCol), int(StepCol::EndType), int(StepCol::QCType)}) {
-            endType = grid()->model()->index(0, column);
-            const int value =
-                sideways->value() + grid()->visualRect(endType).left() - (fixedRight - 20);
-            if (value >= sideways->minimum() && value <= sideways->maximum()) {
-                sideways->setValue(value);
-                break;
+        QHeaderView *header = grid()->horizontalHeader();
+        // Scrolled by whole columns, Density first.
+        sideways->setValue(StepCol::Density - 1);
+        settle();
+        QCOMPARE(header->sectionViewportPosition(StepCol::Density), 0);
+        const auto widths = [&] {
+            QList<int> all{grid()->fixedColumnWidth()};
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column)
+                all << grid()->columnWidth(column);
+            return all;
+        };
+        const QList<int> before = widths();
+        const int stepWidth = grid()->fixedColumnWidth();
+        const QPoint edge = header->mapTo(window(), QPoint(0, header->height() / 2));
+        const auto drag = [&](QPoint from) {
+            QTest::mousePress(window()->windowHandle(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(window()->windowHandle(), from + QPoint(30, 0));
+            QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, {}, from + QPoint(30, 0));
+            settle();
+        };
+        drag(edge + QPoint(1, 0)); // just right of the edge, on the grid's header
+        QCOMPARE(widths(), before);
+        drag(edge - QPoint(2, 0)); // just left of it, on "Step#"
+        QCOMPARE(grid()->fixedColumnWidth(), stepWidth + 30);
+        QList<int> wider = before;
+        wider[0] += 30;
+        QCOMPARE(widths(), wider);
+        QCOMPARE(grid()->viewport()->x(), stepNumbers()->geometry().right() + 1);
+    }
+
+    // A cell brought into view, by code after a save check or a pick, and by the keys,
+    // shows whole right of the step numbers, from either end of the scroll.
+    void aCellBroughtIntoViewShowsWhole()
+    {
+        window()->resize(1280, 741);
+        settle();
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        const int stepsRight = stepNumbers()->geometry().right();
+        const auto whole = [&](int column) {
+            const QRect cell = cellInGrid(column, 1);
+            return cell.left() > stepsRight && grid()->viewport()->geometry().contains(cell);
+        };
+        for (const int from : {sideways->maximum(), sideways->minimum()}) {
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
+                sideways->setValue(from);
+                grid()->scrollTo(grid()->model()->index(0, column));
+                QVERIFY2(whole(column), qPrintable(grid()->cellText(column, 0)));
             }
         }
-        settle();
-        QCOMPARE(grid()->visualRect(endType).left(), fixedRight - 20);
+        grid()->selectCell(StepCol::SPEED, 1);
+        grid()->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(grid()->hasFocus(), 1000);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            for (int move = 0; move < StepCol::count; ++move) {
+                press(key);
+                QVERIFY2(whole(grid()->currentColumn()),
+                         qPrintable(grid()->cellText(grid()->currentColumn(), 0)));
+            }
+        }
+    }
 
-        const QPoint visiblePart(fixedRight + 10, grid()->visualRect(endType).center().y());
+    // A cell partly out of view at the right edge and opened there by the mouse comes
+    // out whole, so that its editor is not cut.
+    void aCellOpenedAtTheEdgeComesOut()
+    {
+        window()->resize(1280, 741);
+        settle();
+        const QRect shown = grid()->viewport()->rect();
+        QScrollBar *sideways = grid()->horizontalScrollBar();
+        // The first scroll at which an open text cell is cut at the right edge.
+        QModelIndex cut;
+        for (int value = 0; value <= sideways->maximum() && !cut.isValid(); ++value) {
+            sideways->setValue(value);
+            settle();
+            for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
+                const QRect cell = grid()->visualRect(grid()->model()->index(0, column));
+                const CellEditorKind kind = grid()->cellEditor(column, 1);
+                if (cell.left() < shown.right() - 5 && cell.right() > shown.right() &&
+                    !grid()->isCellReadOnly(column, 1) && !grid()->column(column).readOnly &&
+                    kind != CellEditorKind::CheckBox && kind != CellEditorKind::None)
+                    cut = grid()->model()->index(0, column);
+            }
+        }
+        QVERIFY(cut.isValid());
+        const QPoint visiblePart(shown.right() - 3, grid()->visualRect(cut).center().y());
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
         QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, visiblePart);
         QTRY_VERIFY_WITH_TIMEOUT(editing(), 1000);
-        QVERIFY(grid()->visualRect(endType).left() >= fixedRight);
-        const auto editors =
-            grid()->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (const QWidget *editor : editors) {
-            if (editor->isVisible())
-                QVERIFY(editor->geometry().left() >= fixedRight);
-        }
+        QVERIFY(shown.contains(grid()->visualRect(cut)));
     }
 
     // The step numbers beside a row are that row's, also with the grid scrolled down to
@@ -369,7 +522,7 @@ private slots:
             window()->AddStep_BtnClick(nullptr);
         settle();
         QCOMPARE(selected_Step, 25);
-        auto *fixed = m_fixture->control<QTableView>("fixedColumnView");
+        QTableView *fixed = stepNumbers();
         QVERIFY(fixed);
         QScrollBar *downwards = grid()->verticalScrollBar();
         QVERIFY(downwards->maximum() > 0);
@@ -412,9 +565,13 @@ private slots:
         const QString number = QStringLiteral("999999") + separator + QStringLiteral("99");
         QStringList cut;
         for (int column = 0; column < StepCol::count; ++column) {
-            const int width = grid()->columnWidth(column);
+            const bool steps = column == StepCol::STEP;
+            const QTableView *view = steps ? stepNumbers() : grid();
+            // The cell the view gives the delegate, less the grid line.
+            const int width = view->visualRect(view->model()->index(0, column)).width();
+            const QHeaderView *header = view->horizontalHeader();
             const GridColumn definition = grid()->column(column);
-            if (width < grid()->horizontalHeader()->sectionSizeHint(column))
+            if (header->sectionSize(column) < header->sectionSizeHint(column))
                 cut << definition.header;
             QStringList values = definition.items;
             if (definition.editor != CellEditorKind::PickList &&
@@ -424,7 +581,7 @@ private slots:
             const QSize cell(width, grid()->rowHeight(0));
             for (const QString &value : values) {
                 const int advance = metrics.horizontalAdvance(value);
-                if (advance > textRoom(grid(), width) ||
+                if (!showsWhole(grid(), width, value) ||
                     (definition.editor == CellEditorKind::PickList &&
                      advance > dropDownTextRoom(grid(), cell)))
                     cut << definition.header + ": " + value;
@@ -460,6 +617,39 @@ private slots:
         QCOMPARE(grid()->columnWidth(StepCol::Density), width + 40);
         QVERIFY(grid()->columnWidth(StepCol::EndTolerance) < others);
         QVERIFY(header->length() >= grid()->viewport()->width());
+    }
+
+    // A column widens to show the widest value it holds, as the rules let through, at
+    // the designed size and maximised; one the operator sized keeps its width.
+    void aColumnShowsTheValuesItHoldsWhole_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("designed window") << 1280;
+        QTest::newRow("maximised") << 1920;
+    }
+    void aColumnShowsTheValuesItHoldsWhole()
+    {
+        QFETCH(int, windowWidth);
+        window()->resize(windowWidth, 741);
+        settle();
+        const QList<std::pair<int, QString>> values{
+            {StepCol::EndTolerance, QStringLiteral("499999999.99")},
+            {StepCol::QCHigh, QStringLiteral("9999999999.99")},
+            {StepCol::QCLow, QStringLiteral("-9999999999.99")},
+        };
+        const int sized = StepCol::Density;
+        const int sizedWidth = grid()->columnWidth(sized) - 10;
+        grid()->horizontalHeader()->resizeSection(sized, sizedWidth);
+        window()->AddStep_BtnClick(nullptr);
+        for (const auto &[column, text] : values)
+            grid()->setCellText(column, 2, text);
+        grid()->setCellText(sized, 1, QStringLiteral("1234567890.12"));
+        settle();
+        for (const auto &[column, text] : values) {
+            const int cellWidth = grid()->visualRect(grid()->model()->index(1, column)).width();
+            QVERIFY2(showsWhole(grid(), cellWidth, text), qPrintable(text));
+        }
+        QCOMPARE(grid()->columnWidth(sized), sizedWidth);
     }
 
     void dataCollectionLocksTheTimingCells_data()
@@ -679,6 +869,10 @@ private slots:
         setRowModes(1, 3, endType, endOp, 3);
         grid()->setCellText(StepCol::QCHigh, 1, QStringLiteral("9")); // above an emptied low
         grid()->setCellText(column, 1, QStringLiteral("5"));
+        // The panel shows the row, as once the operator is on it: the fields of its modes
+        // are open, and so are their cells.
+        bool canSelect = true;
+        window()->STEP_AdvColumnGridSelectCell(grid(), StepCol::SPEED, 1, canSelect);
 
         type(column, 1, QString());
         QCOMPARE(grid()->cellText(column, 1), text);

@@ -1,15 +1,15 @@
 #include "app/grid/columngrid.h"
 
 #include "app/grid/columngriddelegate.h"
+#include "app/grid/columnwidths.h"
+#include "app/grid/fixedcolumnview.h"
 #include "app/platform/operatorevent.h"
-
-#include "numbers/decimalseparator.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,6 +19,34 @@ namespace {
 
 constexpr int ReadOnlyRole = Qt::UserRole + 1;
 constexpr int EditorRole = Qt::UserRole + 2;
+
+// A header whose caption, in a section too narrow for it or reaching past the grid's
+// right edge, ends in an ellipsis where it is cut, rather than clipped into a word it is
+// not.
+class GridHeader : public QHeaderView
+{
+public:
+    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect.intersected(viewport()->rect()), logicalIndex);
+    }
+
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const int left = sectionViewportPosition(logicalIndex);
+        const int right = std::min(left + sectionSize(logicalIndex), viewport()->width());
+        QStyleOptionHeader shown = *option;
+        shown.rect = QRect(left, 0, std::max(right - left, 0), height());
+        const QRect textRoom = style()->subElementRect(QStyle::SE_HeaderLabel, &shown, this);
+        const QString caption = model()->headerData(logicalIndex, orientation()).toString();
+        option->text = option->fontMetrics.elidedText(caption, Qt::ElideRight, textRoom.width(),
+                                                      Qt::TextShowMnemonic);
+    }
+};
 
 } // namespace
 
@@ -37,23 +65,28 @@ private:
 };
 
 ColumnGrid::ColumnGrid(QWidget *parent)
-    : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this)),
-      m_fixedColumnView(new QTableView(this))
+    : QTableWidget(parent), m_delegate(new ColumnGridDelegate(this))
 {
+    setHorizontalHeader(new GridHeader(this));
+    m_fixedColumnView = new FixedColumnView(this);
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
-    // Column 0 carries the step numbers; Qt's own row numbers would repeat them.
-    verticalHeader()->hide();
+    // The row header stays, beneath the fixed column's view, to hold the grid's left
+    // margin as wide as that column (see FixedColumnView).
+    verticalHeader()->setFixedWidth(0);
     // A header click would move the current cell; the header only sizes columns.
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // By pixel, so that a cell scrolled into view stops right of the fixed column.
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // By column, so that the first column shown right of the step numbers is always
+    // shown from its start: a value cut at its start could read as another number.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     QTableWidget::setRowCount(1);
+    // The widths note a width the operator set before the grid makes room for it.
+    m_widths = new ColumnWidths(this, m_fixedColumnView);
     setUpFixedColumnView();
     connect(m_delegate, &ColumnGridDelegate::comboItemPicked, this, &ColumnGrid::raiseComboChange);
     // The editor is known from its making on: a key that opens a pick list may also pick
@@ -67,15 +100,16 @@ ColumnGrid::ColumnGrid(QWidget *parent)
 
 ColumnGrid::~ColumnGrid()
 {
-    letGo();
+    dropHandlersAndOpenEdit();
 }
 
-void ColumnGrid::letGo()
+void ColumnGrid::dropHandlersAndOpenEdit()
 {
     m_selectCellHandler = nullptr;
     m_comboChangeHandler = nullptr;
     m_editCellDoneHandler = nullptr;
     m_cellTextCheck = nullptr;
+    m_cellEditCheck = nullptr;
     if (m_editor)
         closeEditor(m_editor, QAbstractItemDelegate::RevertModelCache);
 }
@@ -89,12 +123,14 @@ void ColumnGrid::setColumns(const QVector<GridColumn> &columns)
     if (!m_columns.isEmpty())
         m_columns[0].fixed = true;
     QTableWidget::setColumnCount(int(m_columns.size()));
-    for (int column = 0; column < m_columns.size(); ++column) {
+    for (int column = 0; column < m_columns.size(); ++column)
         setHorizontalHeaderItem(column, new QTableWidgetItem(m_columns.at(column).header));
-        m_fixedColumnView->setColumnHidden(column, column != 0);
-    }
-    m_sizedByOperator = QVector<bool>(m_columns.size(), false);
-    fitColumnWidths();
+    // Column 0 is shown by the fixed column's view, in the margin left of the others.
+    if (!m_columns.isEmpty())
+        setColumnHidden(0, true);
+    m_fixedColumnView->showFirstColumnOnly();
+    m_widths->reset(int(m_columns.size()));
+    m_widths->fit();
     viewport()->update();
 }
 
@@ -386,6 +422,11 @@ void ColumnGrid::setCellTextCheck(CellTextCheck check)
     m_cellTextCheck = std::move(check);
 }
 
+void ColumnGrid::setCellEditCheck(CellEditCheck check)
+{
+    m_cellEditCheck = std::move(check);
+}
+
 bool ColumnGrid::cellTakesText(int column, int row, const QString &text) const
 {
     return !m_cellTextCheck || m_cellTextCheck(column, row, text);
@@ -423,6 +464,13 @@ QModelIndex ColumnGrid::nearestOpenCell(const QModelIndex &from, int step, bool 
 QModelIndex ColumnGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+    // Shift+Tab at the first open cell stays there, as it stops at the step numbers
+    // before them; Qt would go round to the last cell.
+    const QModelIndex current = currentIndex();
+    if (cursorAction == MovePrevious && current.isValid() && target.isValid() &&
+        (target.row() > current.row() ||
+         (target.row() == current.row() && target.column() > current.column())))
+        return current;
     if (!isFixedCell(target))
         return target;
     const bool leftwards =
@@ -477,7 +525,7 @@ void ColumnGrid::mouseReleaseEvent(QMouseEvent *event)
 bool ColumnGrid::operatorMayEdit(int column, int row) const
 {
     return isStepCell(column, row) && !isColumnFixed(column) && !m_columns.at(column).readOnly &&
-           !isCellReadOnly(column, row);
+           !isCellReadOnly(column, row) && (!m_cellEditCheck || m_cellEditCheck(column, row));
 }
 
 bool ColumnGrid::isCheckBoxToggle(const QModelIndex &index, const QEvent *event) const
@@ -523,7 +571,7 @@ bool ColumnGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
     if (!QTableWidget::edit(index, trigger, event))
         return false;
     // A click makes a cell current without scrolling; an editor opened on a cell partly
-    // beneath the step numbers would stay hidden there.
+    // out of view would be cut.
     scrollTo(index);
     return true;
 }
@@ -584,191 +632,58 @@ void ColumnGrid::raiseComboChange(const QModelIndex &index, int itemIndex, const
     runOperatorEvent([&] { m_comboChangeHandler(column, row, itemIndex, caption); });
 }
 
-// ---- the fixed column and the column widths
+// ---- the fixed column and the column widths (FixedColumnView, ColumnWidths)
 
 void ColumnGrid::setUpFixedColumnView()
 {
-    QTableView *view = m_fixedColumnView;
-    view->setObjectName(QStringLiteral("fixedColumnView"));
-    view->setModel(model());
-    view->setItemDelegate(new ColumnGridDelegate(this));
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setWordWrap(false);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollMode(verticalScrollMode());
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    view->horizontalHeader()->setSectionsClickable(false);
-    // Every click, drag and wheel turn reaches the grid beneath, which knows the cell.
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) {
-                if (!m_fittingColumns && column >= 0 && column < m_sizedByOperator.size())
-                    m_sizedByOperator[column] = true;
-                if (column != 0)
-                    return;
-                m_fixedColumnView->setColumnWidth(0, width);
-                placeFixedColumnView();
-            });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int row, int, int height) { m_fixedColumnView->setRowHeight(row, height); });
-    // The grid leads: the fixed column lays out its rows later than the grid, so a
-    // value set before its range has grown is set again once it has. Nothing scrolls
-    // the fixed column on its own, as it takes no input.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &ColumnGrid::followVerticalScroll);
-    connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            &ColumnGrid::followVerticalScroll);
+    m_fixedColumnView->setItemDelegate(new ColumnGridDelegate(this));
+    connect(m_fixedColumnView, &FixedColumnView::widthChanged, this, [this](int width) {
+        verticalHeader()->setFixedWidth(width);
+        updateGeometries();
+    });
 }
 
-void ColumnGrid::followVerticalScroll()
+int ColumnGrid::fixedColumnWidth() const
 {
-    m_fixedColumnView->verticalScrollBar()->setValue(verticalScrollBar()->value());
-}
-
-int ColumnGrid::fixedColumnRight() const
-{
-    if (columnCount() == 0 || isColumnHidden(0))
-        return 0;
-    return columnWidth(0);
-}
-
-void ColumnGrid::placeFixedColumnView()
-{
-    const int width = fixedColumnRight();
-    m_fixedColumnView->setVisible(width > 0);
-    if (width == 0)
-        return;
-    const QHeaderView *header = horizontalHeader();
-    const int top = header->isVisible() ? header->y() : viewport()->y();
-    m_fixedColumnView->horizontalHeader()->setFixedHeight(header->isVisible() ? header->height()
-                                                                              : 0);
-    m_fixedColumnView->verticalHeader()->setDefaultSectionSize(
-        verticalHeader()->defaultSectionSize());
-    m_fixedColumnView->setColumnWidth(0, width);
-    m_fixedColumnView->setGeometry(viewport()->x(), top, width,
-                                   viewport()->y() + viewport()->height() - top);
-    followVerticalScroll();
+    return m_fixedColumnView->width0();
 }
 
 void ColumnGrid::updateGeometries()
 {
     QTableWidget::updateGeometries();
-    placeFixedColumnView();
+    showFirstColumnWhole();
+    m_fixedColumnView->place();
+}
+
+void ColumnGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    showFirstColumnWhole();
+    // What is cut at the right edge ends in an ellipsis there, so moved pixels would
+    // carry an ellipsis inside the view: it is all drawn again.
+    if (dx != 0) {
+        viewport()->update();
+        horizontalHeader()->viewport()->update();
+    }
+}
+
+// At full scroll Qt lays the last column against the right edge, which may cut the first
+// column shown at its start; the first column shown always starts at the left edge
+// instead, and the last ones still show whole, as the scroll range leaves room for them.
+void ColumnGrid::showFirstColumnWhole()
+{
+    QHeaderView *header = horizontalHeader();
+    const int offset = header->offset();
+    header->setOffsetToSectionPosition(horizontalScrollBar()->value());
+    if (header->offset() == offset)
+        return;
+    viewport()->update();
+    updateEditorGeometries();
 }
 
 bool ColumnGrid::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::Resize)
-        fitColumnWidths();
+        m_widths->fit();
     return QTableWidget::viewportEvent(event);
-}
-
-// Cells of other columns that scroll beneath the fixed column are hidden there: a point
-// on it is a point on column 0.
-QModelIndex ColumnGrid::indexAt(const QPoint &point) const
-{
-    if (point.x() >= 0 && point.x() < fixedColumnRight()) {
-        const int row = rowAt(point.y());
-        return row >= 0 ? model()->index(row, 0) : QModelIndex();
-    }
-    return QTableWidget::indexAt(point);
-}
-
-void ColumnGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
-{
-    QScrollBar *sideways = horizontalScrollBar();
-    const int sidewaysBefore = sideways->value();
-    QTableWidget::scrollTo(index, hint);
-    if (!index.isValid())
-        return;
-    // Column 0 is always in view; other cells come out from beneath it.
-    if (index.column() == 0) {
-        sideways->setValue(sidewaysBefore);
-        return;
-    }
-    const int hidden = fixedColumnRight() - visualRect(index).left();
-    if (hidden > 0)
-        sideways->setValue(sideways->value() - hidden);
-}
-
-int ColumnGrid::columnMinimumWidth(int column) const
-{
-    if (column < 0 || column >= m_columns.size())
-        return 0;
-    const QFontMetrics metrics = fontMetrics();
-    // A cell's text stands between the margins of the item view's focus frame.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    const auto textWidth = [&](const QString &text) {
-        return metrics.horizontalAdvance(text) + margins;
-    };
-    const GridColumn &definition = m_columns.at(column);
-    int value = 0;
-    switch (definition.editor) {
-    case CellEditorKind::PickList: {
-        // Also the drop-down of the in-place editor shows the item whole.
-        int longest = 0;
-        for (const QString &item : definition.items)
-            longest = std::max(longest, metrics.horizontalAdvance(item));
-        QStyleOptionComboBox option;
-        option.initFrom(this);
-        value = style()
-                    ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                       QSize(longest, metrics.height()), this)
-                    .width();
-        break;
-    }
-    case CellEditorKind::Decimal:
-    case CellEditorKind::PositiveDecimal:
-    case CellEditorKind::PositiveWholeNumber:
-    case CellEditorKind::Text:
-        value = textWidth(QStringLiteral("999999") + decimalSeparator() + QStringLiteral("99"));
-        break;
-    case CellEditorKind::CheckBox:
-        value = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + margins;
-        break;
-    case CellEditorKind::None:
-        value = textWidth(QStringLiteral("99"));
-        break;
-    }
-    return std::max(horizontalHeader()->sectionSizeHint(column), value);
-}
-
-// Each column gets its least width, and the spare width of the grid is shared out
-// among the columns after the fixed one, so that none is left on the right. Columns
-// the operator sized keep their width and take no share.
-void ColumnGrid::fitColumnWidths()
-{
-    const int count = int(m_columns.size());
-    if (count == 0 || m_sizedByOperator.size() != count)
-        return;
-    QVector<int> widths(count);
-    int total = 0;
-    for (int column = 0; column < count; ++column) {
-        widths[column] =
-            m_sizedByOperator.at(column) ? columnWidth(column) : columnMinimumWidth(column);
-        if (!isColumnHidden(column))
-            total += widths[column];
-    }
-    QVector<int> sharing;
-    for (int column = 1; column < count; ++column) {
-        if (!isColumnHidden(column) && !m_sizedByOperator.at(column))
-            sharing << column;
-    }
-    const int spare = viewport()->width() - total;
-    if (spare > 0 && !sharing.isEmpty()) {
-        const int share = spare / int(sharing.size());
-        const int rest = spare % int(sharing.size());
-        for (int i = 0; i < sharing.size(); ++i)
-            widths[sharing.at(i)] += share + (i < rest ? 1 : 0);
-    }
-    m_fittingColumns = true;
-    for (int column = 0; column < count; ++column)
-        setColumnWidth(column, widths[column]);
-    m_fittingColumns = false;
 }

@@ -6,13 +6,14 @@
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QPointer>
-#include <QTableView>
 #include <QTableWidget>
 #include <QVector>
 
 #include <functional>
 
 class ColumnGridDelegate;
+class ColumnWidths;
+class FixedColumnView;
 
 // The step grid: named columns of text cells with in-place editors, per-cell read-only
 // flags, colours and editors, and the events the editor's handlers are bound to.
@@ -27,11 +28,13 @@ class ColumnGridDelegate;
 // the current cell there (keys go on to the next open column in their direction, a
 // click on a fixed cell does nothing); only code may put it there.
 //
-// Column 0 stays in view whatever the sideways scroll: a view of that column alone lies
-// over the grid's left edge. It takes no mouse: a click there reaches the grid, which
-// counts it as a click on column 0. The columns are as wide as their headers and the
-// widest values they show in ordinary use, and share out any spare width of the grid;
-// the grid scrolls sideways for the rest. A column the operator sized keeps its width.
+// Column 0 stays in view whatever the sideways scroll: a view of that column alone stands
+// in the grid's left margin, and the other columns scroll right of it, never beneath it
+// (FixedColumnView). They scroll by whole columns, so none is shown cut at its start; a
+// value or caption cut at the right edge ends in an ellipsis. The columns are as wide as their
+// headers, the widest values they show in ordinary use and every value they hold, and share out any
+// spare width of the grid; the grid scrolls sideways for the rest. A column the operator sized
+// keeps its width.
 //
 // Events are raised only for what the operator does, each through runOperatorEvent so
 // that a handler's error is shown and never crosses Qt's event dispatch. Writing cells,
@@ -48,6 +51,8 @@ public:
     // Whether a cell takes a text its editor kind allows; typing and pasting are refused
     // otherwise.
     using CellTextCheck = std::function<bool(int column, int row, const QString &text)>;
+    // Whether the operator may edit a cell now, beyond its read-only flags.
+    using CellEditCheck = std::function<bool(int column, int row)>;
 
     // Created with the header row and one step row, and no columns until setColumns().
     explicit ColumnGrid(QWidget *parent = nullptr);
@@ -99,19 +104,21 @@ public:
     void setComboChangeHandler(ComboChangeHandler handler);
     void setEditCellDoneHandler(EditCellDoneHandler handler);
     void setCellTextCheck(CellTextCheck check);
+    void setCellEditCheck(CellEditCheck check);
     // For an owner that is going: an open editor closes unreported, not committed by the
     // focus leaving it while windows are torn down, and no handler or check runs again.
-    void letGo();
+    void dropHandlersAndOpenEdit();
     bool cellTakesText(int column, int row, const QString &text) const;
 
     void keyboardSearch(const QString &search) override;
 
-    QModelIndex indexAt(const QPoint &point) const override;
-    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    // The width of column 0, which the grid itself hides.
+    int fixedColumnWidth() const;
 
 protected:
     bool viewportEvent(QEvent *event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -135,22 +142,15 @@ private:
     QList<int> selectedStepRows() const;
     void raiseComboChange(const QModelIndex &index, int itemIndex, const QString &caption);
     void setUpFixedColumnView();
-    void placeFixedColumnView();
-    void followVerticalScroll();  // the fixed column shows the rows the grid shows
-    int fixedColumnRight() const; // in the viewport; 0 while column 0 is not shown
-    // The least width of a column: its header, and its widest value in ordinary use
-    // (the longest item of a list; six digits and two decimals for a number).
-    int columnMinimumWidth(int column) const;
-    void fitColumnWidths();
+    void showFirstColumnWhole();
 
     ColumnGridDelegate *m_delegate;
-    QTableView *m_fixedColumnView;
+    FixedColumnView *m_fixedColumnView;
     QVector<GridColumn> m_columns;
     QString m_tickedText = QStringLiteral("1");
     QString m_clearText = QStringLiteral("0");
     int m_programChanges = 0;
-    QVector<bool> m_sizedByOperator;
-    bool m_fittingColumns = false;
+    ColumnWidths *m_widths;
     QPointer<QWidget> m_editor; // the open in-place editor
     QPersistentModelIndex m_editedCell;
     bool m_pressIgnored = false; // the mouse went down on a fixed cell
@@ -158,4 +158,5 @@ private:
     ComboChangeHandler m_comboChangeHandler;
     EditCellDoneHandler m_editCellDoneHandler;
     CellTextCheck m_cellTextCheck;
+    CellEditCheck m_cellEditCheck;
 };

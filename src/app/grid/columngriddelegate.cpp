@@ -3,11 +3,14 @@
 #include "app/grid/celltextvalidator.h"
 #include "app/grid/columngrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,11 +74,18 @@ void ColumnGridDelegate::initStyleOption(QStyleOptionViewItem *option,
 void ColumnGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const int column = index.column();
     const int row = gridRow(index);
-    if (m_grid->cellEditor(column, row) != CellEditorKind::CheckBox)
+    if (m_grid->cellEditor(column, row) != CellEditorKind::CheckBox) {
+        // A cell reaching past the view's right edge shows its text cut there with an
+        // ellipsis, rather than clipped into another number.
+        QStyleOptionViewItem shown = option;
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            shown.rect.setRight(std::min(shown.rect.right(), view->viewport()->rect().right()));
+        QStyledItemDelegate::paint(painter, shown, index);
         return;
+    }
+    QStyledItemDelegate::paint(painter, option, index);
     QStyleOptionViewItem box = option;
     box.rect = checkBoxRect(option.rect, option.widget);
     box.state = QStyle::State_Enabled |

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QtTest>
 
 #include <algorithm>
@@ -26,14 +27,30 @@ private:
     std::unique_ptr<ColumnGrid> m_grid;
     QStringList m_events;
 
+    // The step numbers are shown by a view of their own left of the grid's viewport.
+    QTableView *stepNumbers() const
+    {
+        return m_grid->findChild<QTableView *>(QStringLiteral("fixedColumnView"));
+    }
+
+    // In the grid's viewport, also for a step number.
     QPoint cellCentre(int column, int row) const
     {
-        return m_grid->visualRect(m_grid->model()->index(row - 1, column)).center();
+        const QModelIndex cell = m_grid->model()->index(row - 1, column);
+        if (column != StepCol::STEP)
+            return m_grid->visualRect(cell).center();
+        const QWidget *steps = stepNumbers()->viewport();
+        return m_grid->viewport()->mapFromGlobal(
+            steps->mapToGlobal(stepNumbers()->visualRect(cell).center()));
     }
 
     void clickCell(int column, int row, QPoint offset = {})
     {
-        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(column, row) + offset);
+        QWidget *viewport =
+            column == StepCol::STEP ? stepNumbers()->viewport() : m_grid->viewport();
+        const QPoint point =
+            viewport->mapFromGlobal(m_grid->viewport()->mapToGlobal(cellCentre(column, row)));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, point + offset);
     }
 
     // Keys go where the operator's keys go: to the focused widget, which is the grid
