@@ -65,10 +65,10 @@ bool isYieldProgramChoice(const FileChoice &choice)
 ViscosityDisplayUnits Tmain_form::viscosityDisplayUnits() const
 {
     ViscosityDisplayUnits units;
-    units.viscosity = UnitTypes[1].Curr;
-    units.stress = UnitTypes[4].Curr;
-    units.temperature = UnitTypes[6].Curr;
-    units.density = UnitTypes[8].Curr;
+    units.viscosity = UnitTypes[UnitKind::viscosity].Curr;
+    units.stress = UnitTypes[UnitKind::shearStress].Curr;
+    units.temperature = UnitTypes[UnitKind::temperature].Curr;
+    units.density = UnitTypes[UnitKind::density].Curr;
     units.speedUnit = viscositySpeedUnit();
     units.decimalSeparator = decimalSeparator();
     return units;
@@ -253,7 +253,7 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
     FileRev = loaded.fileRevision;
     if (loaded.speedUnitSwitchedToRpm) {
         m_dialogs.showMessage(speedUnitSwitchedMessage());
-        SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, 0);
+        SPDUnitCmbBoxItemSelected(ui->SPDUnitCmbBox, listPosition(SpeedUnit::Rpm));
     }
     spindleIndx = program.spindle;
     ui->Spindle_CmbBx->setCurrentIndex(spindleIndx);
@@ -359,12 +359,12 @@ void Tmain_form::presavevalidation(int column, int row, double value)
 
     PresaveContext context;
     context.model = ui->RadioButton2->isChecked() ? InstrumentModel::RH40 : InstrumentModel::RH20;
-    context.speedUnit = viscositySpeedUnit() == 1 ? SpeedUnit::PerSecond : SpeedUnit::Rpm;
+    context.speedUnit = speedUnitAt(viscositySpeedUnit());
     const int spindle = ui->Spindle_CmbBx->currentIndex() + 1;
     if (spindle >= 1 && spindle <= num_spdls)
         context.spindleSrc = SpindleData[spindle].srsrc;
-    context.temperatureUnit = UnitTypes[6].Curr;
-    context.densityUnit = UnitTypes[8].Curr;
+    context.temperatureUnit = UnitTypes[UnitKind::temperature].Curr;
+    context.densityUnit = UnitTypes[UnitKind::density].Curr;
     context.endCondition = EndCondition(grid->comboIndex(StepCol::EndType, row));
     context.qcType = QcType(grid->comboIndex(StepCol::QCType, row));
     context.qcHighText = grid->cellText(StepCol::QCHigh, row);

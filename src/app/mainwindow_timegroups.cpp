@@ -10,6 +10,7 @@
 #include "editor/editorstate.h"
 #include "numbers/durationcell.h"
 #include "numbers/numberconversion.h"
+#include "numbers/numbershape.h"
 #include "rules/stepchoices.h"
 
 int KeyPressCounter = 0;
@@ -127,7 +128,7 @@ std::optional<qint32> Tmain_form::longestDurationOfCell(int column, int row) con
 // edit is full, the focus moves on. The key itself stays with the edit it was typed in.
 void Tmain_form::advanceAfterDigits(QChar key, Edit *from, Edit *to)
 {
-    if (key >= u'0' && key <= u'9')
+    if (isAsciiDigit(key))
         ++KeyPressCounter;
     if (from->text().size() == 2 && KeyPressCounter == 3) {
         // Leaving drops the edit's selection, which the key is still to replace.
