@@ -15,18 +15,6 @@
 
 namespace {
 
-// The window's client area as designed: both pages must fit it in every state.
-constexpr QSize designedClientSize(1280, 741);
-
-// Lets the layouts and scroll areas take their new geometry.
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QApplication::processEvents();
-    }
-}
-
 QString nameOf(const QWidget *control)
 {
     return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
@@ -179,7 +167,7 @@ private:
                 .control<QMainWindow>("workArea")
                 ->addDockWidget(Qt::LeftDockWidgetArea, panel);
         }
-        settle();
+        settleLayouts();
     }
 
 private slots:
@@ -284,12 +272,12 @@ private slots:
         QFETCH(QString, page);
         start();
         fixture().window->resize(designedClientSize);
-        settle();
+        settleLayouts();
         QCOMPARE(fixture().window->size(), designedClientSize);
         const QMap<QString, QPoint> cells = stepPanelCells();
 
         op().act(actions);
-        settle();
+        settleLayouts();
         const QStringList faults = pageFaults(page.toLatin1().constData());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QCOMPARE(stepPanelCells(), cells);
@@ -321,7 +309,7 @@ private slots:
         QFETCH(QString, page);
         start();
         fixture().window->resize(designedClientSize);
-        settle();
+        settleLayouts();
         op().act(actions);
         bringPanelTo(panel);
         QCOMPARE(fixture().window->size(), designedClientSize);

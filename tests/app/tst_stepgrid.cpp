@@ -24,14 +24,6 @@ const QColor buttonFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QApplication::processEvents();
-    }
-}
-
 // Whether a cell that wide shows the text whole: the style's text rectangle for the
 // cell is as wide as for a cell without bounds.
 bool showsWhole(const QWidget *grid, int cellWidth, const QString &text)
@@ -321,7 +313,7 @@ private slots:
         QFETCH(int, windowHeight);
         window()->AddStep_BtnClick(nullptr);
         window()->resize(windowWidth, windowHeight);
-        settle();
+        settleLayouts();
         QScrollBar *sideways = grid()->horizontalScrollBar();
         QVERIFY(sideways->maximum() > 0);
         QTableView *fixed = stepNumbers();
@@ -330,7 +322,7 @@ private slots:
         for (const int position :
              {sideways->singleStep(), sideways->maximum() / 2, sideways->maximum()}) {
             sideways->setValue(position);
-            settle();
+            settleLayouts();
             QCOMPARE(fixed->width(), grid()->fixedColumnWidth());
             QCOMPARE(fixed->geometry().right(), stepsRight);
             QCOMPARE(fixed->viewport()->mapTo(grid(), QPoint()).y(), grid()->viewport()->y());
@@ -365,12 +357,12 @@ private slots:
         for (int step = 2; step <= 6; ++step)
             window()->AddStep_BtnClick(nullptr);
         window()->resize(1280, 741);
-        settle();
+        settleLayouts();
         QScrollBar *sideways = grid()->horizontalScrollBar();
         sideways->setValue(sideways->maximum());
-        settle();
+        settleLayouts();
         window()->resize(1920, 1080);
-        settle();
+        settleLayouts();
         QHeaderView *header = grid()->horizontalHeader();
         const int first = header->logicalIndexAt(0);
         QCOMPARE(header->sectionViewportPosition(first), 0);
@@ -391,7 +383,7 @@ private slots:
     void whatIsCutAtTheRightEdgeEndsInAnEllipsis()
     {
         window()->resize(1280, 741);
-        settle();
+        settleLayouts();
         QHeaderView *header = grid()->horizontalHeader();
         const int right = grid()->viewport()->width();
         int column = StepCol::SPEED;
@@ -403,14 +395,14 @@ private slots:
         QVERIFY(right - left > 20);
         grid()->setCellText(column, 1, QStringLiteral("1234567890123.45"));
         grid()->setCellEditor(column, 1, CellEditorKind::Text);
-        settle();
+        settleLayouts();
         // Both without the last pixel, where the narrowed column draws its grid line.
         const QRect cell(left, 0, right - left - 1, grid()->rowHeight(0));
         const QRect caption(left, 0, right - left - 1, header->height());
         const QImage cutCell = grid()->viewport()->grab(cell).toImage();
         const QImage cutCaption = header->viewport()->grab(caption).toImage();
         header->resizeSection(column, right - left);
-        settle();
+        settleLayouts();
         QCOMPARE(grid()->viewport()->grab(cell).toImage(), cutCell);
         QCOMPARE(header->viewport()->grab(caption).toImage(), cutCaption);
     }
@@ -420,12 +412,12 @@ private slots:
     void theStepNumbersEdgeSizesThem()
     {
         window()->resize(1280, 741);
-        settle();
+        settleLayouts();
         QScrollBar *sideways = grid()->horizontalScrollBar();
         QHeaderView *header = grid()->horizontalHeader();
         // Scrolled by whole columns, Density first.
         sideways->setValue(StepCol::Density - 1);
-        settle();
+        settleLayouts();
         QCOMPARE(header->sectionViewportPosition(StepCol::Density), 0);
         const auto widths = [&] {
             QList<int> all{grid()->fixedColumnWidth()};
@@ -440,7 +432,7 @@ private slots:
             QTest::mousePress(window()->windowHandle(), Qt::LeftButton, {}, from);
             QTest::mouseMove(window()->windowHandle(), from + QPoint(30, 0));
             QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, {}, from + QPoint(30, 0));
-            settle();
+            settleLayouts();
         };
         drag(edge + QPoint(1, 0)); // just right of the edge, on the grid's header
         QCOMPARE(widths(), before);
@@ -457,7 +449,7 @@ private slots:
     void aCellBroughtIntoViewShowsWhole()
     {
         window()->resize(1280, 741);
-        settle();
+        settleLayouts();
         QScrollBar *sideways = grid()->horizontalScrollBar();
         const int stepsRight = stepNumbers()->geometry().right();
         const auto whole = [&](int column) {
@@ -488,14 +480,14 @@ private slots:
     void aCellOpenedAtTheEdgeComesOut()
     {
         window()->resize(1280, 741);
-        settle();
+        settleLayouts();
         const QRect shown = grid()->viewport()->rect();
         QScrollBar *sideways = grid()->horizontalScrollBar();
         // The first scroll at which an open text cell is cut at the right edge.
         QModelIndex cut;
         for (int value = 0; value <= sideways->maximum() && !cut.isValid(); ++value) {
             sideways->setValue(value);
-            settle();
+            settleLayouts();
             for (int column = StepCol::SPEED; column < StepCol::count; ++column) {
                 const QRect cell = grid()->visualRect(grid()->model()->index(0, column));
                 const CellEditorKind kind = grid()->cellEditor(column, 1);
@@ -520,7 +512,7 @@ private slots:
         window()->resize(1280, 741);
         for (int step = 2; step <= 25; ++step)
             window()->AddStep_BtnClick(nullptr);
-        settle();
+        settleLayouts();
         QCOMPARE(selected_Step, 25);
         QTableView *fixed = stepNumbers();
         QVERIFY(fixed);
@@ -528,7 +520,7 @@ private slots:
         QVERIFY(downwards->maximum() > 0);
         for (const int position : {downwards->value(), downwards->minimum() + 1}) {
             downwards->setValue(position);
-            settle();
+            settleLayouts();
             int rowsSeen = 0;
             for (int y = 0; y < grid()->viewport()->height(); y += 5) {
                 const int row = grid()->rowAt(y);
@@ -560,7 +552,7 @@ private slots:
         QFETCH(int, windowWidth);
         restart(separator);
         window()->resize(windowWidth, 741);
-        settle();
+        settleLayouts();
         const QFontMetrics metrics = grid()->fontMetrics();
         const QString number = QStringLiteral("999999") + separator + QStringLiteral("99");
         QStringList cut;
@@ -601,7 +593,7 @@ private slots:
     void aColumnTheOperatorSizedKeepsItsWidth()
     {
         window()->resize(2600, 741);
-        settle();
+        settleLayouts();
         QHeaderView *header = grid()->horizontalHeader();
         const int width = grid()->columnWidth(StepCol::Density);
         const int others = grid()->columnWidth(StepCol::EndTolerance);
@@ -613,7 +605,7 @@ private slots:
         QCOMPARE(grid()->columnWidth(StepCol::Density), width + 40);
 
         window()->resize(2400, 741);
-        settle();
+        settleLayouts();
         QCOMPARE(grid()->columnWidth(StepCol::Density), width + 40);
         QVERIFY(grid()->columnWidth(StepCol::EndTolerance) < others);
         QVERIFY(header->length() >= grid()->viewport()->width());
@@ -631,7 +623,7 @@ private slots:
     {
         QFETCH(int, windowWidth);
         window()->resize(windowWidth, 741);
-        settle();
+        settleLayouts();
         const QList<std::pair<int, QString>> values{
             {StepCol::EndTolerance, QStringLiteral("499999999.99")},
             {StepCol::QCHigh, QStringLiteral("9999999999.99")},
@@ -644,7 +636,7 @@ private slots:
         for (const auto &[column, text] : values)
             grid()->setCellText(column, 2, text);
         grid()->setCellText(sized, 1, QStringLiteral("1234567890.12"));
-        settle();
+        settleLayouts();
         for (const auto &[column, text] : values) {
             const int cellWidth = grid()->visualRect(grid()->model()->index(1, column)).width();
             QVERIFY2(showsWhole(grid(), cellWidth, text), qPrintable(text));

@@ -7,16 +7,6 @@
 
 namespace {
 
-constexpr QSize designedClientSize(1280, 741);
-
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QApplication::processEvents();
-    }
-}
-
 // Where a control lies in the window.
 QRect placeIn(const QWidget *window, const QWidget *control)
 {
@@ -42,7 +32,7 @@ private:
     {
         start();
         window()->resize(designedClientSize);
-        settle();
+        settleLayouts();
     }
 
     // Docked at the window's right edge, below the ribbon, beside the pages.
@@ -65,7 +55,7 @@ private:
     {
         QWidget *bar = panel()->titleBarWidget();
         QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(8, bar->height() / 2));
-        settle();
+        settleLayouts();
     }
 
     // Presses on the caption and drags it well into the pages, where it is let go.
@@ -77,7 +67,7 @@ private:
         for (int step = 1; step <= 10; ++step)
             QTest::mouseMove(bar, from - QPoint(step * 40, -step * 10));
         QTest::mouseRelease(bar, Qt::LeftButton, {}, from - QPoint(400, -100));
-        settle();
+        settleLayouts();
     }
 
     // The lists and the default button still reach the window.
@@ -132,7 +122,7 @@ private slots:
         }
 
         op().click("closePanelButton");
-        settle();
+        settleLayouts();
         QVERIFY(!panel()->isVisible());
         // A window manager hands the activation back from a closed floating panel.
         window()->activateWindow();
@@ -148,7 +138,7 @@ private slots:
         QVERIFY(placeIn(window(), fixture().control("AdvOfficePager1")).right() < place.left());
 
         op().click("reopenPanelTab");
-        settle();
+        settleLayouts();
         verifyDockedRight();
         QCOMPARE(fixture().control("AdvOfficePager1")->width(), pagesWidth);
         QCOMPARE(lockHint(), hint);
@@ -162,7 +152,7 @@ private slots:
         op().pick("StressUnitCmbBox", 1);
         QCOMPARE(QApplication::focusWidget(), fixture().control("StressUnitCmbBox"));
         op().click("closePanelButton");
-        settle();
+        settleLayouts();
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         QVERIFY2(!qobject_cast<QAbstractButton *>(focus), focus->metaObject()->className());
@@ -174,15 +164,15 @@ private slots:
     {
         startDesigned();
         workArea()->addDockWidget(Qt::LeftDockWidgetArea, panel()); // as a drag there does
-        settle();
+        settleLayouts();
         op().click("closePanelButton");
-        settle();
+        settleLayouts();
         const QRect place = placeIn(window(), fixture().control("reopenPanelTab"));
         QCOMPARE(place.left(), 0);
         QVERIFY(placeIn(window(), fixture().control("AdvOfficePager1")).left() > place.right());
 
         op().click("reopenPanelTab");
-        settle();
+        settleLayouts();
         QVERIFY(panel()->isVisible());
         QCOMPARE(workArea()->dockWidgetArea(panel()), Qt::LeftDockWidgetArea);
         QCOMPARE(placeIn(window(), panel()).left(), 0);

@@ -60,3 +60,11 @@ void initialiseProgramUnits()
         done = true;
     }
 }
+
+void settleLayouts()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}

@@ -8,6 +8,7 @@
 #include "usersandbox.h"
 
 #include <QChar>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -53,3 +54,9 @@ private:
 
 // Runs once per test program, before any window: the unit families the window needs.
 void initialiseProgramUnits();
+
+// The window's client area as designed: both pages must fit it in every state.
+constexpr QSize designedClientSize(1280, 741);
+
+// Lets the layouts and scroll areas take their new geometry.
+void settleLayouts();
