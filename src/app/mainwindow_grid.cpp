@@ -101,14 +101,14 @@ void Tmain_form::openStepCell(int column, int row)
 void Tmain_form::setDataCollectionCells(int row, int itemIndex)
 {
     // Interval, point at end and averaging: open (true) or locked, by data collection.
-    static const bool open[5][3] = {
+    static const bool open[choiceCount<DataCollection>][3] = {
         {false, false, false}, // Single Point
         {false, false, true},  // Single Point Averaging
         {true, true, false},   // Multi Point
         {true, true, true},    // Multi Point Averaging
         {false, false, false}, // No Data
     };
-    if (itemIndex < 0 || itemIndex >= int(std::size(open)))
+    if (!isChoice<DataCollection>(itemIndex))
         return;
     const int columns[3] = {StepCol::IntTime, StepCol::CollectPointAtEnd, StepCol::AvgTime};
     for (int k = 0; k < 3; ++k) {

@@ -152,7 +152,8 @@ public:
             return {rpm, 100};
         });
         row.temperature = temperatureText();
-        row.dataCol = m_section.position("DataCol", 4, 0, dataColCount);
+        row.dataCol =
+            m_section.position("DataCol", listPosition(DataCollection::NoData), 0, dataColCount);
         row.intTime = m_section.guarded("IntTime", [&] {
             return QString::number(RoundToInt(double(m_section.real("IntTime"))));
         });
@@ -302,13 +303,16 @@ ViscosityParseResult::Accepted parse(const QString &verifiedText,
     if (steps < 0 || steps > maxSteps)
         general.fail("Steps",
                      QStringLiteral("The value %1 is outside 0 to %2.").arg(steps).arg(maxSteps));
-    program.resultsScreen = general.selection("ResultsScreen", 0, 0, resultsScreenCount);
+    program.resultsScreen = general.selection("ResultsScreen", listPosition(ReportScreen::Graph), 0,
+                                              resultsScreenCount);
     program.useResultsPath = general.whole("UseResultsPath", 0) == 1;
     program.resultsPath = general.text("ResultsPath");
     program.xAxis = general.selection("XAxis", 1, 1, axisCount);
     program.yAxis = general.selection("YAxis", 1, 1, axisCount);
-    program.mathModel = general.selection("MathModel", 6, 0, mathModelCount);
-    program.testAveraging = general.selection("TestAveraging", 0, 0, testAveragingCount);
+    program.mathModel =
+        general.selection("MathModel", listPosition(MathModel::NoMathModel), 0, mathModelCount);
+    program.testAveraging = general.selection(
+        "TestAveraging", listPosition(TestAveraging::StepAverage), 0, testAveragingCount);
     program.instructions = general.text("Instructions");
     const QString flags = averagingFlags(general.whole("TestAveragingBitfield", 0), steps);
 
