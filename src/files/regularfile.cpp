@@ -307,7 +307,16 @@ FileWrite writeReplacing(const QString &path, const QString &target, const QByte
             return writeInPlace(targetName, bytes, links);
         }
     }
-    if (!writeEveryByte(file, bytes) || !file.commit())
+    if (!writeEveryByte(file, bytes))
+        return writeFailed(FileWrite::Outcome::Failed, file.errorString());
+    // Synced here: QSaveFile::commit() syncs too but overlooks a failure, which some
+    // network file systems report only then, and would put the new file in place.
+    if (diskCalls().sync(file.handle()) != 0) {
+        const int failure = errno;
+        file.cancelWriting();
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(failure));
+    }
+    if (!file.commit())
         return writeFailed(FileWrite::Outcome::Failed, file.errorString());
     if (!syncFolderOf(target))
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));

@@ -111,6 +111,19 @@ int syncFailingOnce(int fd)
     return ::fsync(fd);
 }
 
+// A disk that fails to put a file's bytes down (some network file systems report a
+// failed write only then); folders sync as ever.
+int syncFailingForFiles(int fd)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        ++DiskStandIn::calls;
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
 // The folders synced, each with what the file then held.
 struct FolderSync
 {
@@ -445,6 +458,36 @@ private slots:
             QCOMPARE(sync.folder, statusOf(dir.path()).st_ino);
             QCOMPARE(sync.fileHeld, QByteArray("new"));
         }
+    }
+
+    // A replacing save whose new bytes the disk does not put down fails, and the old
+    // file keeps its place; no temporary file is left.
+    void aReplacingSaveWhoseSyncFailsKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("file replaced") << true;
+        QTest::newRow("new file") << false;
+    }
+    void aReplacingSaveWhoseSyncFailsKeepsTheOldFile()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("test.vsp"));
+        if (existing)
+            QVERIFY(writeFile(file, "old"));
+
+        const DiskStandIn disk;
+        diskCalls().sync = syncFailingForFiles;
+        const FileWrite write = writeWholeFile(file, "new", Links::Follow);
+
+        QCOMPARE(write.reason, QString::fromLocal8Bit(std::strerror(EIO)));
+        QCOMPARE(write.outcome, FileWrite::Outcome::Failed);
+        QCOMPARE(DiskStandIn::calls, 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 existing ? QStringList{QStringLiteral("test.vsp")} : QStringList());
+        if (existing)
+            QCOMPARE(contents(file), QByteArray("old"));
     }
 
     // A replacing save gives the new file the old one's group, so that a file shared
