@@ -134,7 +134,8 @@ std::optional<QByteArray> readEveryByte(int fd)
 }
 
 // True when this process may make a file of the size: past its file-size limit a write
-// stops part way, after the old bytes before it were overwritten.
+// stops part way, after the old bytes before it were overwritten, and old bytes cut off
+// past it cannot be written back.
 bool withinFileSizeLimit(qint64 size)
 {
     rlimit limit{};
@@ -164,9 +165,10 @@ void putBack(int fd, const QByteArray &old, qint64 reached)
 }
 
 // The new bytes over the old ones, in the same file: its name, links, owner, group,
-// permissions and attributes stay. The new size is checked against the file-size limit
-// and reserved first, so that a full disk or the limit fails before the first old byte
-// is overwritten; where anything fails after that, the old bytes are put back.
+// permissions and attributes stay. The new and the old size are checked against the
+// file-size limit and the new one is reserved first, so that a full disk or the limit
+// fails before the first old byte is overwritten; where anything fails after that, the
+// old bytes are put back.
 FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes, Links links)
 {
     // Read and write: the old bytes are read to be put back.
@@ -179,11 +181,12 @@ FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes, Links li
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))
         return writeFailed(FileWrite::Outcome::NotARegularFile);
-    if (!withinFileSizeLimit(bytes.size()))
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(EFBIG));
     const std::optional<QByteArray> old = readEveryByte(opened.fd);
     if (!old)
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+    // The old bytes too: those past the limit could not be put back.
+    if (!withinFileSizeLimit(qMax(bytes.size(), old->size())))
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(EFBIG));
 
     // Where the file system cannot reserve room, the writing finds out and puts back.
     if (!bytes.isEmpty() && diskCalls().reserve(opened.fd, off_t(bytes.size())) != 0 &&

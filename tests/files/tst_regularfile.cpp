@@ -423,6 +423,34 @@ private slots:
         QCOMPARE(statusOf(file).st_ino, inode);
     }
 
+    // An in-place save of a file already longer than the file-size limit lets it grow
+    // is refused before anything is written, also when the new bytes would fit: the old
+    // bytes past the limit could not be put back after a failed sync.
+    void anOldFileBeyondTheLimitIsNotRewrittenInPlace()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("test.vsp"));
+        const QByteArray oldBytes = QByteArray(3000, 'O');
+        QVERIFY(writeFile(file, oldBytes));
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(dir.filePath(QStringLiteral("other.vsp"))).constData()) ==
+                0);
+
+        const std::optional<QStringList> seen = runInChild([&] {
+            ignoreFileSizeSignal();
+            limitFileSize(1000);
+            const DiskStandIn disk;
+            diskCalls().sync = syncFailingOnce;
+            const FileWrite written = writeWholeFile(file, QByteArray(500, 'N'), Links::Follow);
+            return QStringList{written.written() ? QStringLiteral("written") : written.reason};
+        });
+
+        QCOMPARE(seen, std::optional<QStringList>(
+                           QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))}));
+        QCOMPARE(contents(file), oldBytes);
+    }
+
     // A save that replaces the file makes the folder's new entry last too: the folder is
     // synced once, after the new bytes took the name. A file rewritten in place keeps
     // its entry and syncs only itself.
