@@ -64,11 +64,11 @@ struct FileWrite
 // them, that a new file would not), the file is rewritten in place, for which it must
 // be readable too: the new and the old size are checked against the file-size limit
 // and the new one is reserved first, and when a write, the cut to the new length or
-// the sync fails after all, the old bytes are written back. Only when that fails too (a failing
-// disk) does a Failed write leave the new bytes' start before the old ones' rest, as a process
-// killed part way does; and a replacing save whose folder cannot be synced fails with the new file
-// in place. A file of more than 16 MiB is not rewritten in place: its old bytes would
-// not be kept.
+// the sync fails after all, the old bytes are written back. Only when that fails too
+// (a failing disk) does a Failed write leave the new bytes' start before the old ones'
+// rest, as a process killed part way does; and a replacing save whose folder cannot be
+// synced fails with the new file in place. A file of more than 16 MiB is not rewritten in place:
+// its old bytes would not be kept.
 //
 // A link to a regular file is written through when links are followed.
 FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links links);
