@@ -264,6 +264,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
     }
 
+    // A link is written through to the file the system reaches by it, which is the file
+    // read by it: ".." in a link's text leads from the folder the link really is in, also
+    // when that folder was reached through a linked folder. The file the name would
+    // give taken as text ("unrelated") is not touched.
+    void aLinkLeadsWhereTheSystemFollowsIt_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("to a file") << true;
+        QTest::newRow("dangling") << false;
+    }
+    void aLinkLeadsWhereTheSystemFollowsIt()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir top(dir.path());
+        QVERIFY(top.mkpath(QStringLiteral("deep/real")));
+        if (existing)
+            QVERIFY(writeFile(top.filePath(QStringLiteral("deep/test.vsp")), "old"));
+        QVERIFY(writeFile(top.filePath(QStringLiteral("test.vsp")), "unrelated"));
+        QVERIFY(::symlink("deep/real",
+                          QFile::encodeName(top.filePath(QStringLiteral("linked"))).constData()) ==
+                0);
+        QVERIFY(::symlink("../test.vsp",
+                          QFile::encodeName(top.filePath(QStringLiteral("deep/real/link")))
+                              .constData()) == 0);
+        const QString path = top.filePath(QStringLiteral("linked/link"));
+        if (existing)
+            QCOMPARE(readRegularFile(path, 100, Links::Follow).bytes, QByteArray("old"));
+
+        QVERIFY(writeWholeFile(path, "new", Links::Follow).written());
+
+        QCOMPARE(readRegularFile(path, 100, Links::Follow).bytes, QByteArray("new"));
+        QCOMPARE(contents(top.filePath(QStringLiteral("deep/test.vsp"))), QByteArray("new"));
+        QCOMPARE(contents(top.filePath(QStringLiteral("test.vsp"))), QByteArray("unrelated"));
+        QVERIFY(QFileInfo(top.filePath(QStringLiteral("deep/real/link"))).isSymLink());
+    }
+
     // Where a new file in the old one's place would change what the file is, the file
     // is rewritten in place: it keeps its inode, owner and other names; and where the
     // disk cannot take the new bytes (here a file-size limit), its old bytes, also when
