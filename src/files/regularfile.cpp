@@ -345,8 +345,9 @@ FileWrite writeReplacing(const QString &target, const QByteArray &bytes, const s
     if (!writeEveryByte(file, bytes))
         return writeFailed(FileWrite::Outcome::Failed, file.errorString());
     // Synced here: QSaveFile::commit() syncs too but overlooks a failure, which some
-    // network file systems report only then, and would put the new file in place.
-    if (diskCalls().sync(file.handle()) != 0) {
+    // network file systems report only then, and would put the new file in place. A file
+    // system that cannot sync at all (EINVAL) keeps its files its own way.
+    if (diskCalls().sync(file.handle()) != 0 && errno != EINVAL) {
         const int failure = errno;
         file.cancelWriting();
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(failure));
