@@ -8,6 +8,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
@@ -134,7 +136,8 @@ std::optional<QByteArray> readEveryByte(int fd)
 }
 
 // True when this process may make a file of the size: past its file-size limit a write
-// stops part way, after the old bytes before it were overwritten.
+// stops part way, after the old bytes before it were overwritten, and old bytes cut off
+// past it cannot be written back.
 bool withinFileSizeLimit(qint64 size)
 {
     rlimit limit{};
@@ -164,13 +167,15 @@ void putBack(int fd, const QByteArray &old, qint64 reached)
 }
 
 // The new bytes over the old ones, in the same file: its name, links, owner, group,
-// permissions and attributes stay. The new size is checked against the file-size limit
-// and reserved first, so that a full disk or the limit fails before the first old byte
-// is overwritten; where anything fails after that, the old bytes are put back.
-FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes, Links links)
+// permissions and attributes stay. The new and the old size are checked against the
+// file-size limit and the new one is reserved first, so that a full disk or the limit
+// fails before the first old byte is overwritten; where anything fails after that, the
+// old bytes are put back.
+FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes)
 {
-    // Read and write: the old bytes are read to be put back.
-    Descriptor opened{openWithoutWaiting(name, O_RDWR, links)};
+    // Read and write: the old bytes are read to be put back. The name is the file's own,
+    // no link: one put in its place since it was tested is not written through.
+    Descriptor opened{openWithoutWaiting(name, O_RDWR, Links::Refuse)};
     if (opened.fd < 0)
         return errno == ELOOP ? writeFailed(FileWrite::Outcome::NotARegularFile)
                               : writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
@@ -179,11 +184,12 @@ FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes, Links li
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))
         return writeFailed(FileWrite::Outcome::NotARegularFile);
-    if (!withinFileSizeLimit(bytes.size()))
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(EFBIG));
     const std::optional<QByteArray> old = readEveryByte(opened.fd);
     if (!old)
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+    // The old bytes too: those past the limit could not be put back.
+    if (!withinFileSizeLimit(qMax(bytes.size(), old->size())))
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(EFBIG));
 
     // Where the file system cannot reserve room, the writing finds out and puts back.
     if (!bytes.isEmpty() && diskCalls().reserve(opened.fd, off_t(bytes.size())) != 0 &&
@@ -272,24 +278,53 @@ bool syncFolderOf(const QString &file)
     return diskCalls().sync(opened.fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
-// The file a write through the path reaches: links followed as QSaveFile follows them,
-// to the name a dangling one gives.
-QString finalTarget(const QString &path)
+// The folder part of a name ("." for a bare name) and its last part.
+QByteArray folderOf(const QByteArray &name)
 {
-    QFileInfo info(path);
-    for (int depth = 0; info.isSymLink() && depth < 128; ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
+}
+
+QByteArray lastPartOf(const QByteArray &name)
+{
+    return name.mid(name.lastIndexOf('/') + 1);
+}
+
+// The file a write through the name reaches, links followed (where they are) as the
+// system follows them when it opens the name, to the name a dangling one gives, in its
+// folder as that folder really is. Taken as text (as QFileInfo does), ".." after a
+// linked folder in a link's text would lead to another file than the one read through
+// the name.
+QByteArray finalTarget(const QByteArray &path, Links links)
+{
+    QByteArray name = path;
+    for (int depth = 0; links == Links::Follow && depth < 40; ++depth) {
+        struct stat status;
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            break;
+        QByteArray text(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(name.constData(), text.data(), size_t(text.size()));
+        if (size < 0)
+            break;
+        text.truncate(size);
+        name = text.startsWith('/') ? text : folderOf(name) + '/' + text;
+    }
+    char *const folder = ::realpath(folderOf(name).constData(), nullptr);
+    if (!folder)
+        return name;
+    QByteArray target(folder);
+    ::free(folder);
+    return (target.endsWith('/') ? target : target + '/') + lastPartOf(name);
 }
 
 // A new file takes the old one's place: a save cut short leaves the old file whole.
 // The new file gets the old one's group and permissions; where it cannot be given the
 // group, or would not carry the same extended attributes (an ACL among them), the old
 // file is rewritten in place instead.
-FileWrite writeReplacing(const QString &path, const QString &target, const QByteArray &bytes,
-                         const struct stat *old, Links links)
+FileWrite writeReplacing(const QString &target, const QByteArray &bytes, const struct stat *old)
 {
-    QSaveFile file(path);
+    // The file reached, not the name: QSaveFile follows links as text.
+    QSaveFile file(target);
     // Unbuffered: a buffered write reports success and fails later, in a flush whose
     // failure QSaveFile::commit() overlooks.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -304,10 +339,20 @@ FileWrite writeReplacing(const QString &path, const QString &target, const QByte
         const auto oldAttributes = attributesOf(targetName);
         if (!groupKept || !oldAttributes || attributesOf(file.handle()) != oldAttributes) {
             file.cancelWriting();
-            return writeInPlace(targetName, bytes, links);
+            return writeInPlace(targetName, bytes);
         }
     }
-    if (!writeEveryByte(file, bytes) || !file.commit())
+    if (!writeEveryByte(file, bytes))
+        return writeFailed(FileWrite::Outcome::Failed, file.errorString());
+    // Synced here: QSaveFile::commit() syncs too but overlooks a failure, which some
+    // network file systems report only then, and would put the new file in place. A file
+    // system that cannot sync at all (EINVAL) keeps its files its own way.
+    if (diskCalls().sync(file.handle()) != 0 && errno != EINVAL) {
+        const int failure = errno;
+        file.cancelWriting();
+        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(failure));
+    }
+    if (!file.commit())
         return writeFailed(FileWrite::Outcome::Failed, file.errorString());
     if (!syncFolderOf(target))
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
@@ -370,11 +415,11 @@ FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links lin
     if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
         links == Links::Refuse)
         return writeFailed(FileWrite::Outcome::NotARegularFile);
-    const QString target = finalTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
-    if (::stat(targetName.constData(), &status) != 0) {
+    const QByteArray targetName = finalTarget(name, links);
+    const QString target = QFile::decodeName(targetName);
+    if (statAs(targetName, &status, links) != 0) {
         if (errno == ENOENT)
-            return writeReplacing(path, target, bytes, nullptr, links); // a new file
+            return writeReplacing(target, bytes, nullptr); // a new file
         // A file that may well be there, whose kind and links cannot be told.
         return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
     }
@@ -386,6 +431,6 @@ FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links lin
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (status.st_nlink > 1 || status.st_uid != ::geteuid() ||
         ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
-        return writeInPlace(targetName, bytes, links);
-    return writeReplacing(path, target, bytes, &status, links);
+        return writeInPlace(targetName, bytes);
+    return writeReplacing(target, bytes, &status);
 }

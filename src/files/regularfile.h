@@ -56,19 +56,20 @@ struct FileWrite
 // Writes the bytes as the whole file, checked: every byte the system takes is counted,
 // so a full disk or a file-size limit fails the write and the old file keeps its bytes.
 //
-// The bytes go to a temporary file that takes the file's place, with the old file's
-// group and permissions, and the folder is synced after the rename, so that a save
+// The bytes go to a temporary file, synced, that takes the file's place, with the old
+// file's group and permissions, and the folder is synced after the rename, so that a save
 // reported done survives a power cut. Where a new file would change what the file is
 // (its folder cannot be written, it has more than one name, another user owns it, its
 // group cannot be given to a new file, or it carries extended attributes, an ACL among
 // them, that a new file would not), the file is rewritten in place, for which it must
-// be readable too: the new size is checked against the file-size limit and reserved
-// first, and when a write, the cut to the new length or the sync fails after all, the
-// old bytes are written back. Only when that fails too (a failing disk) does a Failed
-// write leave the new bytes' start before the old ones' rest, as a process killed part
-// way does; and a replacing save whose folder cannot be synced fails with the new file
-// in place. A file of more than 16 MiB is not rewritten in place: its old bytes would
-// not be kept.
+// be readable too: the new and the old size are checked against the file-size limit
+// and the new one is reserved first, and when a write, the cut to the new length or
+// the sync fails after all, the old bytes are written back. Only when that fails too
+// (a failing disk) does a Failed write leave the new bytes' start before the old ones'
+// rest, as a process killed part way does; and a replacing save whose folder cannot be
+// synced fails with the new file in place. A file of more than 16 MiB is not
+// rewritten in place: its old bytes would not be kept.
 //
-// A link to a regular file is written through when links are followed.
+// A link to a regular file is written through when links are followed: the file written
+// is the one the system reaches by the name, the one read by it.
 FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links links);

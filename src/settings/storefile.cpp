@@ -84,8 +84,9 @@ StoreLock::StoreLock(const QString &storeFile, int waitMs)
     if (m_fd < 0 && (errno == EACCES || errno == EROFS))
         m_fd = openLockFile(name, O_RDONLY); // an flock needs no right to write
     if (m_fd < 0) {
-        m_state = errno == EACCES || errno == EROFS || errno == ENOENT ? State::NoLockFile
-                                                                       : State::Unusable;
+        // Only a lock file that is not there is no lock: one that cannot be opened may be
+        // another user's writer's, held.
+        m_state = errno == ENOENT ? State::NoLockFile : State::Unusable;
         return;
     }
     struct stat status;

@@ -41,8 +41,8 @@ public:
     {
         Held,
         Busy,       // another writer held it for the whole wait
-        NoLockFile, // none can be made or opened here (a folder this user cannot write)
-        Unusable    // the lock file is no regular file
+        NoLockFile, // none is there and none can be made (a folder this user cannot write)
+        Unusable    // the lock file is no regular file, or cannot be opened
     };
     StoreLock(const QString &storeFile, int waitMs);
     ~StoreLock();

@@ -111,6 +111,19 @@ int syncFailingOnce(int fd)
     return ::fsync(fd);
 }
 
+// A disk that fails to put a file's bytes down (some network file systems report a
+// failed write only then); folders sync as ever.
+int syncFailingForFiles(int fd)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        ++DiskStandIn::calls;
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
 // The folders synced, each with what the file then held.
 struct FolderSync
 {
@@ -249,6 +262,44 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(contents(file), written ? QByteArray("new") : QByteArray("old"));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+    }
+
+    // A link is written through to the file the system reaches by it, which is the file
+    // read by it: ".." in a link's text leads from the folder the link really is in, also
+    // when that folder was reached through a linked folder. The file the name would
+    // give taken as text ("unrelated") is not touched.
+    void aLinkLeadsWhereTheSystemFollowsIt_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("to a file") << true;
+        QTest::newRow("dangling") << false;
+    }
+    void aLinkLeadsWhereTheSystemFollowsIt()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir top(dir.path());
+        QVERIFY(top.mkpath(QStringLiteral("deep/real")));
+        if (existing)
+            QVERIFY(writeFile(top.filePath(QStringLiteral("deep/test.vsp")), "old"));
+        QVERIFY(writeFile(top.filePath(QStringLiteral("test.vsp")), "unrelated"));
+        QVERIFY(::symlink("deep/real",
+                          QFile::encodeName(top.filePath(QStringLiteral("linked"))).constData()) ==
+                0);
+        QVERIFY(::symlink("../test.vsp",
+                          QFile::encodeName(top.filePath(QStringLiteral("deep/real/link")))
+                              .constData()) == 0);
+        const QString path = top.filePath(QStringLiteral("linked/link"));
+        if (existing)
+            QCOMPARE(readRegularFile(path, 100, Links::Follow).bytes, QByteArray("old"));
+
+        QVERIFY(writeWholeFile(path, "new", Links::Follow).written());
+
+        QCOMPARE(readRegularFile(path, 100, Links::Follow).bytes, QByteArray("new"));
+        QCOMPARE(contents(top.filePath(QStringLiteral("deep/test.vsp"))), QByteArray("new"));
+        QCOMPARE(contents(top.filePath(QStringLiteral("test.vsp"))), QByteArray("unrelated"));
+        QVERIFY(QFileInfo(top.filePath(QStringLiteral("deep/real/link"))).isSymLink());
     }
 
     // Where a new file in the old one's place would change what the file is, the file
@@ -410,6 +461,34 @@ private slots:
         QCOMPARE(statusOf(file).st_ino, inode);
     }
 
+    // An in-place save of a file already longer than the file-size limit lets it grow
+    // is refused before anything is written, also when the new bytes would fit: the old
+    // bytes past the limit could not be put back after a failed sync.
+    void anOldFileBeyondTheLimitIsNotRewrittenInPlace()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("test.vsp"));
+        const QByteArray oldBytes = QByteArray(3000, 'O');
+        QVERIFY(writeFile(file, oldBytes));
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(dir.filePath(QStringLiteral("other.vsp"))).constData()) ==
+                0);
+
+        const std::optional<QStringList> seen = runInChild([&] {
+            ignoreFileSizeSignal();
+            limitFileSize(1000);
+            const DiskStandIn disk;
+            diskCalls().sync = syncFailingOnce;
+            const FileWrite written = writeWholeFile(file, QByteArray(500, 'N'), Links::Follow);
+            return QStringList{written.written() ? QStringLiteral("written") : written.reason};
+        });
+
+        QCOMPARE(seen, std::optional<QStringList>(
+                           QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))}));
+        QCOMPARE(contents(file), oldBytes);
+    }
+
     // A save that replaces the file makes the folder's new entry last too: the folder is
     // synced once, after the new bytes took the name. A file rewritten in place keeps
     // its entry and syncs only itself.
@@ -445,6 +524,36 @@ private slots:
             QCOMPARE(sync.folder, statusOf(dir.path()).st_ino);
             QCOMPARE(sync.fileHeld, QByteArray("new"));
         }
+    }
+
+    // A replacing save whose new bytes the disk does not put down fails, and the old
+    // file keeps its place; no temporary file is left.
+    void aReplacingSaveWhoseSyncFailsKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("file replaced") << true;
+        QTest::newRow("new file") << false;
+    }
+    void aReplacingSaveWhoseSyncFailsKeepsTheOldFile()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("test.vsp"));
+        if (existing)
+            QVERIFY(writeFile(file, "old"));
+
+        const DiskStandIn disk;
+        diskCalls().sync = syncFailingForFiles;
+        const FileWrite write = writeWholeFile(file, "new", Links::Follow);
+
+        QCOMPARE(write.reason, QString::fromLocal8Bit(std::strerror(EIO)));
+        QCOMPARE(write.outcome, FileWrite::Outcome::Failed);
+        QCOMPARE(DiskStandIn::calls, 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 existing ? QStringList{QStringLiteral("test.vsp")} : QStringList());
+        if (existing)
+            QCOMPARE(contents(file), QByteArray("old"));
     }
 
     // A replacing save gives the new file the old one's group, so that a file shared

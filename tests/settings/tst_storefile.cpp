@@ -134,6 +134,46 @@ private slots:
         if (state == int(StoreLock::State::Held))
             QCOMPARE(QFileInfo(lock).isFile(), true);
     }
+
+    // Only where no lock file can be made does a write go without the lock; a lock file
+    // that is there but cannot be opened may be held by another writer.
+    void aLockFileThatCannotBeOpenedIsNoMissingOne_data()
+    {
+        QTest::addColumn<bool>("lockFileThere");
+        QTest::addColumn<int>("state");
+        QTest::newRow("none, in a folder the writer cannot write")
+            << false << int(StoreLock::State::NoLockFile);
+        QTest::newRow("another user's, held, that the writer cannot open")
+            << true << int(StoreLock::State::Unusable);
+    }
+    void aLockFileThatCannotBeOpenedIsNoMissingOne()
+    {
+        QFETCH(bool, lockFileThere);
+        QFETCH(int, state);
+        if (::geteuid() != 0)
+            QSKIP("a lock file of another user needs the superuser");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString store = dir.filePath(QStringLiteral("Corvisk.conf"));
+        std::optional<StoreLock> other;
+        if (lockFileThere) {
+            QCOMPARE(other.emplace(store, 0).state(), StoreLock::State::Held);
+            QVERIFY(::chmod(QFile::encodeName(store + QStringLiteral(".lock")).constData(), 0600) ==
+                    0);
+        }
+
+        const std::optional<QStringList> seen = runInChild([&] {
+            if (!runWithoutSuperuserRights())
+                return QStringList{QStringLiteral("no other user")};
+            return QStringList{QString::number(int(StoreLock(store, 100).state()))};
+        });
+
+        QVERIFY(seen);
+        if (*seen == QStringList{QStringLiteral("no other user")})
+            QSKIP("the superuser's rights cannot be dropped here");
+        QCOMPARE(*seen, QStringList{QString::number(state)});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoreFile)
