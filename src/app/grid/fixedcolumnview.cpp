@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-FixedColumnView::FixedColumnView(QTableView *grid) : QTableView(grid), m_grid(grid)
+FixedColumnView::FixedColumnView(QTableView *grid)
+    : QTableView(grid), m_grid(grid), m_gridHeaderViewport(grid->horizontalHeader()->viewport())
 {
     setObjectName(QStringLiteral("fixedColumnView"));
     setModel(grid->model());
@@ -22,7 +23,7 @@ FixedColumnView::FixedColumnView(QTableView *grid) : QTableView(grid), m_grid(gr
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     viewport()->installEventFilter(this);
-    grid->horizontalHeader()->viewport()->installEventFilter(this);
+    m_gridHeaderViewport->installEventFilter(this);
     // The corner button would select the whole grid from beneath the view.
     grid->setCornerButtonEnabled(false);
 
@@ -106,11 +107,13 @@ bool FixedColumnView::eventFilter(QObject *watched, QEvent *event)
             return QTableView::eventFilter(watched, event);
         }
     }
-    QHeaderView *header = m_grid->horizontalHeader();
-    if (watched == header->viewport() &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-         (type == QEvent::MouseMove &&
-          static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton))) {
+    // Only a mouse event touches the grid: the filter also sees the header's last events
+    // while the grid is being destroyed, when the grid is no table view any more.
+    const bool pressOrHover =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        (type == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton);
+    if (pressOrHover && watched == m_gridHeaderViewport) {
+        QHeaderView *header = m_grid->horizontalHeader();
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (isHiddenHandle(header, int(mouse->position().x()))) {
             header->unsetCursor();

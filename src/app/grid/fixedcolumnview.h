@@ -39,4 +39,5 @@ private:
     bool isHiddenHandle(const QHeaderView *header, int x) const;
 
     QTableView *m_grid;
+    QObject *m_gridHeaderViewport;
 };
