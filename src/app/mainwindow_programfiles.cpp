@@ -52,10 +52,9 @@ struct CheckStop
 // left selected; the filter decides only for other names.
 bool isYieldProgramChoice(const FileChoice &choice)
 {
-    const QString name = QFileInfo(choice.path).fileName();
-    if (name.endsWith(QLatin1String(".ysp"), Qt::CaseInsensitive))
+    if (nameHasExtension(choice.path, QStringLiteral("ysp")))
         return true;
-    if (name.endsWith(QLatin1String(".vsp"), Qt::CaseInsensitive))
+    if (nameHasExtension(choice.path, QStringLiteral("vsp")))
         return false;
     return choice.filterIndex == yieldFilter;
 }
@@ -121,6 +120,13 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
     const std::optional<FileChoice> choice = chooseFileToSave(m_dialogs, info, viscosityFilter);
     if (!choice)
         return;
+    // Load Test reads a ".ysp" file as a yield test, whatever it holds.
+    if (nameHasExtension(choice->path, QStringLiteral("ysp"))) {
+        m_dialogs.showWarning(QStringLiteral("A viscosity test cannot be saved as a .ysp file: "
+                                             "Load Test would read it as a yield test. File was "
+                                             "not saved."));
+        return;
+    }
     if (QFileInfo(choice->path).fileName().size() > longestFileName) {
         m_dialogs.showWarning(
             QStringLiteral("File name could not exceed 25 characters. File was not saved."));

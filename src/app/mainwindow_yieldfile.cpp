@@ -48,6 +48,13 @@ void Tmain_form::SaveYldProgram_bttnClick(QObject *Sender)
     const std::optional<FileChoice> choice = chooseFileToSave(m_dialogs, info, 1);
     if (!choice)
         return;
+    // Load Test reads a ".vsp" file as a viscosity test, whatever it holds.
+    if (nameHasExtension(choice->path, QStringLiteral("vsp"))) {
+        m_dialogs.showWarning(QStringLiteral("A yield test cannot be saved as a .vsp file: Load "
+                                             "Test would read it as a viscosity test. File was "
+                                             "not saved."));
+        return;
+    }
     QString failure;
     switch (writeProgramFile(choice->path, framed.fileBytes(), &failure)) {
     case ProgramFileWrite::Written:

@@ -2,6 +2,7 @@
 
 #include "stepgridcolumns.h"
 
+#include "app/platform/combolist.h"
 #include "app/platform/edit.h"
 #include "editor/editorstate.h"
 
@@ -195,6 +196,60 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), grid(), 1000);
         QCOMPARE(op().cell(column, 1), cell);
         QCOMPARE(op().state(name.constData()), shown);
+        QCOMPARE(dialogs().shown.size(), 0);
+    }
+
+    // The floating unit panel is a window of its own: the wheel over its lists, while the
+    // operator types into a cell or a field of the main window, leaves the focus there and
+    // turns nothing, so that no unit change closes the field under a value its rule has
+    // not judged. A click into the panel first leaves the field, and its rule runs.
+    void theWheelOverTheFloatingPanelTurnsNothing_data()
+    {
+        QTest::addColumn<bool>("inCell");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("QC low limit cell") << true << int(StepCol::QCLow) << "QCLow";
+        QTest::newRow("QC low limit field") << false << int(StepCol::QCLow) << "QCLow";
+        QTest::newRow("QC high limit field") << false << int(StepCol::QCHigh) << "QCHigh";
+    }
+    void theWheelOverTheFloatingPanelTurnsNothing()
+    {
+        QFETCH(bool, inCell);
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        op().act("type Density 0;pick QCType 4");
+        fixture().control<QDockWidget>("AdvToolPanelTab1")->setFloating(true);
+        settleLayouts();
+        // Shown as a window, the panel takes the activation; the operator works on in the
+        // main window.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(),
+                                  fixture().control<QWidget>("AdvToolPanelTab1"), 1000);
+        fixture().window->activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), fixture().window.get(), 1000);
+        const QByteArray name = field.toLatin1();
+        if (inCell) {
+            op().clickRow(1, column);
+            QTest::keyClick(grid(), Qt::Key_F2);
+        } else {
+            op().enter(name.constData());
+        }
+        const QPointer<QWidget> typing = QApplication::focusWidget();
+        QVERIFY(typing && typing != grid());
+        QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(typing, QStringLiteral("-99"));
+        dialogs().clear();
+
+        // Four notches down would turn cP into cSt.
+        auto *units = op().list("ViscUnitCmbBox");
+        const QPointF at = QRectF(units->rect()).center();
+        for (int notch = 0; notch < 4; ++notch) {
+            QWheelEvent wheel(at, units->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(units, &wheel);
+        }
+        QCOMPARE(units->currentText(), QStringLiteral("cP"));
+        QVERIFY(op().edit(name.constData())->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), typing.data());
         QCOMPARE(dialogs().shown.size(), 0);
     }
 

@@ -145,6 +145,35 @@ private slots:
         verifyUnitsWork();
     }
 
+    // The tab takes the keyboard's focus; Enter on it, as Space, brings the panel back
+    // once a press, and the focus goes on to no button.
+    void theTabReopensThePanelOnAKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void theTabReopensThePanelOnAKey()
+    {
+        QFETCH(int, key);
+        startDesigned();
+        op().click("closePanelButton");
+        settleLayouts();
+        auto *tab = fixture().control<PanelTab>("reopenPanelTab");
+        tab->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), tab);
+        QSignalSpy clicks(tab, &QAbstractButton::clicked);
+
+        QTest::keyClick(tab, Qt::Key(key));
+        settleLayouts();
+        QCOMPARE(clicks.size(), 1);
+        verifyDockedRight();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->isVisible());
+        QVERIFY2(!qobject_cast<QAbstractButton *>(focus), focus->metaObject()->className());
+    }
+
     // The focus leaves a closing panel for a control that a space or Enter cannot act on.
     void closingThePanelHandsTheFocusToNoButton()
     {

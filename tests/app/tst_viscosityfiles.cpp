@@ -473,6 +473,56 @@ private slots:
         }
     }
 
+    // As the name chooses the reader, a test is never saved under the other kind's
+    // extension, where Load Test would read it with the other reader and fill the other
+    // page with what that reader makes of it: the save is refused before the file is
+    // touched. Any other name saves, and loads back through the filter.
+    void aTestIsNotSavedUnderTheOtherKindsName_data()
+    {
+        QTest::addColumn<bool>("yieldPage");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("warning"); // empty: saved
+        const QString viscosityRefused =
+            QStringLiteral("A viscosity test cannot be saved as a .ysp file: Load Test would "
+                           "read it as a yield test. File was not saved.");
+        const QString yieldRefused =
+            QStringLiteral("A yield test cannot be saved as a .vsp file: Load Test would read "
+                           "it as a viscosity test. File was not saved.");
+        QTest::newRow("viscosity as .ysp") << false << "run1.ysp" << viscosityRefused;
+        QTest::newRow("viscosity as .YSP") << false << "RUN1.YSP" << viscosityRefused;
+        QTest::newRow("viscosity as .txt") << false << "run1.txt" << QString();
+        QTest::newRow("yield as .vsp") << true << "run1.vsp" << yieldRefused;
+        QTest::newRow("yield as .Vsp") << true << "run1.Vsp" << yieldRefused;
+        QTest::newRow("yield as .txt") << true << "run1.txt" << QString();
+    }
+    void aTestIsNotSavedUnderTheOtherKindsName()
+    {
+        QFETCH(bool, yieldPage);
+        QFETCH(QString, name);
+        QFETCH(QString, warning);
+        if (yieldPage)
+            showYieldPage(*m_fixture);
+        const QString folderBefore = SaveFolder;
+        dialogs().clear();
+        dialogs().answerNextFileDialog(FileChoice{path(name), 1});
+        op().click(yieldPage ? "SaveYldProgram_bttn" : "SaveViscProgram_btn");
+        if (!warning.isEmpty()) {
+            QCOMPARE(dialogs().shown, (QList<RecordingDialogs::Shown>{{Kind::Warning, warning}}));
+            QVERIFY(!QFileInfo::exists(path(name)));
+            QCOMPARE(SaveFolder, folderBefore);
+            return;
+        }
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QVERIFY(QFileInfo(path(name)).isFile());
+        // The other page, shown now, loads it back into the page it came from.
+        if (!yieldPage)
+            showYieldPage(*m_fixture);
+        load(path(name), yieldPage ? 2 : 1);
+        QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
+        QCOMPARE(m_fixture->control<QTabWidget>("AdvToolBarPager1")->currentIndex(),
+                 yieldPage ? 1 : 0);
+    }
+
     // The file's name, not the page shown, chose the reader, so a load shows the page it
     // filled, as the ribbon's tab does; a load refused, by the checksum or by the reader,
     // leaves the page shown. Under the second model the yield page has no tab and stays

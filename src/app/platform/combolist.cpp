@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QListView>
 #include <QStandardItemModel>
+#include <QWheelEvent>
 
 ComboList::ComboList(QWidget *parent) : QComboBox(parent)
 {
@@ -46,6 +47,14 @@ void ComboList::keyPressEvent(QKeyEvent *event)
 
 void ComboList::wheelEvent(QWheelEvent *event)
 {
+    // Only the focused list turns: the wheel gives a list of the active window the focus
+    // first, so that the control left runs its exit rule, but over a window that is not
+    // active (the floating unit panel) the focus stays where it is, and a turn there would
+    // change what a field or cell still being typed into depends on.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     m_indexBeforePick = currentIndex();
     QComboBox::wheelEvent(event);
 }

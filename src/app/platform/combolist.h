@@ -12,7 +12,7 @@
 // - onItemSelected(index) runs when the operator picks an item (from the drop-down, with
 //   the keyboard, by type-ahead or with the wheel), also when it is the item already
 //   selected. onItemChanged(index) runs after it when the pick changed the selected item.
-//   Both run through runOperatorEvent.
+//   Both run through runOperatorEvent. Only the focused list takes the wheel.
 // - Program code selects an item with QComboBox::setCurrentIndex, which runs neither;
 //   code that needs a handler's effect calls the handler itself.
 // - setItemHidden hides an item from the operator: it leaves the drop-down and cannot be

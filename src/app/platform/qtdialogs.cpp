@@ -3,10 +3,12 @@
 #include "app/platform/filefilters.h"
 #include "app/platform/nameonlyiconprovider.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
@@ -26,11 +28,41 @@ void makeRoomForTitle(QMessageBox &box)
                     layout->rowCount(), 0, 1, layout->columnCount());
 }
 
+// While a box is open, it takes no key held down into it: Enter clicks a focused button
+// once a press, and its repeats would otherwise go on to answer the box that click opened
+// (confirm Reset All, close a message unseen). A key pressed in the box is answered.
+class HeldKeysIgnored : public QObject
+{
+public:
+    explicit HeldKeysIgnored(QMessageBox &box) : m_box(box) { qApp->installEventFilter(this); }
+    ~HeldKeysIgnored() override { qApp->removeEventFilter(this); }
+    HeldKeysIgnored(const HeldKeysIgnored &) = delete;
+    HeldKeysIgnored &operator=(const HeldKeysIgnored &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && widget->window() == &m_box &&
+               static_cast<const QKeyEvent *>(event)->isAutoRepeat();
+    }
+
+private:
+    QMessageBox &m_box;
+};
+
+int runBox(QMessageBox &box)
+{
+    makeRoomForTitle(box);
+    const HeldKeysIgnored heldKeys(box);
+    return box.exec();
+}
+
 void showBox(QWidget *window, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, window);
-    makeRoomForTitle(box);
-    box.exec();
+    runBox(box);
 }
 
 std::optional<FileChoice> runFileDialog(QFileDialog &dialog, const FileDialogInfo &info,
@@ -105,8 +137,7 @@ bool QtDialogs::confirm(const QString &text)
                     QMessageBox::Yes | QMessageBox::No, m_window);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    makeRoomForTitle(box);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(box) == QMessageBox::Yes;
 }
 
 bool QtDialogs::confirmReplace(const QString &dialogTitle, const QString &fileName)
@@ -115,8 +146,7 @@ bool QtDialogs::confirmReplace(const QString &dialogTitle, const QString &fileNa
                     QMessageBox::Yes | QMessageBox::No, m_window);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    makeRoomForTitle(box);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(box) == QMessageBox::Yes;
 }
 
 std::optional<FileChoice> QtDialogs::chooseSaveFile(const FileDialogInfo &info, int filterIndex)

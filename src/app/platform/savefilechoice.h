@@ -2,6 +2,8 @@
 
 #include "app/platform/dialogs.h"
 
+#include <QString>
+
 #include <optional>
 
 // The file a save goes to: the save dialog, then, for a file that exists, the question
@@ -9,3 +11,6 @@
 // A folder is not asked about: it is no file to replace.
 std::optional<FileChoice> chooseFileToSave(Dialogs &dialogs, const FileDialogInfo &info,
                                            int filterIndex);
+
+// Whether the file name of `path` ends in "." and `extension`, in any letter case.
+bool nameHasExtension(const QString &path, const QString &extension);

@@ -1,5 +1,6 @@
 #include "app/platform/toolpanel.h"
 
+#include "app/platform/buttonclick.h"
 #include "app/platform/enterexit.h"
 
 #include <QCloseEvent>
@@ -167,7 +168,8 @@ ToolPanel::ToolPanel(QWidget *parent) : QDockWidget(parent)
         FocusMoveGuard guard(this);
         QDockWidget::close();
     });
-    connect(m_tab, &PanelTab::clicked, this, &ToolPanel::reopen);
+    // The tab takes the keyboard's focus: Enter on it brings the panel back, as on any button.
+    bindClick(m_tab, [this] { reopen(); });
     connect(this, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea side) {
         if (side == Qt::LeftDockWidgetArea || side == Qt::RightDockWidgetArea)
             m_side = side;

@@ -34,6 +34,8 @@ struct ListFixture
     }
 };
 
+// A notch of the wheel over the widget, as it arrives once the wheel has given the focus
+// to a widget of the active window.
 void wheel(QWidget *widget, int delta)
 {
     QWheelEvent event(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
@@ -130,6 +132,8 @@ private slots:
         if (keys.contains(action)) {
             QTest::keyClick(&f.list, keys.value(action));
         } else if (action.startsWith(QLatin1String("wheel"))) {
+            f.list.setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(f.list.hasFocus(), 1000);
             wheel(&f.list, action == QLatin1String("wheelup") ? 120 : -120);
         } else {
             f.list.showPopup();
@@ -141,6 +145,19 @@ private slots:
         QCOMPARE(f.list.currentIndex(), expected);
         for (int hidden : {0, 2, 3, 5})
             QVERIFY(!f.log.contains(QStringLiteral("selected %1").arg(hidden)));
+    }
+
+    // Only the focused list turns: over a list in a window that is not active, whose
+    // focus stays where it is, the wheel picks nothing.
+    void aListWithoutTheFocusIgnoresTheWheel()
+    {
+        ListFixture f;
+        f.list.setCurrentIndex(1);
+        f.list.clearFocus();
+        QVERIFY(!f.list.hasFocus());
+        wheel(&f.list, -120);
+        QCOMPARE(f.list.currentIndex(), 1);
+        QVERIFY(f.log.isEmpty());
     }
 
     void hidingKeepsTheItemsAndTheirIndexes()

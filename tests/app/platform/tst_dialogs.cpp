@@ -168,6 +168,74 @@ private slots:
         QVERIFY(!asksItself);
     }
 
+    // A key held down from before a box opened (the Enter that clicked Reset All) repeats
+    // into the box: the box answers only a key pressed in it, so that a held Enter neither
+    // confirms the question nor closes a message unseen.
+    void aKeyHeldIntoABoxAnswersNothing_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("key");
+        QTest::newRow("confirmation, Return") << Kind::Confirmation << int(Qt::Key_Return);
+        QTest::newRow("confirmation, keypad Enter") << Kind::Confirmation << int(Qt::Key_Enter);
+        QTest::newRow("confirmation, Space") << Kind::Confirmation << int(Qt::Key_Space);
+        QTest::newRow("information, Return") << Kind::Information << int(Qt::Key_Return);
+        QTest::newRow("error, Return") << Kind::Error << int(Qt::Key_Return);
+        QTest::newRow("replace question, Space") << Kind::ReplaceQuestion << int(Qt::Key_Space);
+    }
+    void aKeyHeldIntoABoxAnswersNothing()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, key);
+        QtDialogs boxes(nullptr);
+        int repeatsSeen = 0;
+        bool openAfterRepeats = false;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            presser.stop();
+            // The box's default button holds the focus, as when it opens on screen.
+            QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+            const Qt::KeyboardModifiers modifiers =
+                key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), true);
+                QApplication::sendEvent(target, &release);
+                ++repeatsSeen;
+            }
+            QTest::keyRelease(target, Qt::Key(key), modifiers);
+            openAfterRepeats = box->isVisible();
+            // A key pressed in the box answers it.
+            if (kind == Kind::Confirmation || kind == Kind::ReplaceQuestion)
+                box->button(QMessageBox::No)->click();
+            else
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        });
+        presser.start(10);
+        bool answer = false;
+        switch (kind) {
+        case Kind::Confirmation:
+            answer = boxes.confirm(QStringLiteral("Are you sure you want reset all controls?"));
+            break;
+        case Kind::ReplaceQuestion:
+            answer = boxes.confirmReplace(QStringLiteral("Save to VSP Format"),
+                                          QStringLiteral("run1.vsp"));
+            break;
+        case Kind::Information:
+            boxes.showInformation(QStringLiteral("Error Saving Test!"));
+            break;
+        default:
+            boxes.showError(QStringLiteral("Error Saving Test!"));
+            break;
+        }
+        QCOMPARE(repeatsSeen, 3);
+        QVERIFY(openAfterRepeats);
+        QVERIFY(!answer);
+    }
+
     // A file that exists is replaced only after a Yes; a folder is not asked about, and a
     // cancelled dialog asks nothing.
     void chooseFileToSaveAsksBeforeAFileIsReplaced_data()
