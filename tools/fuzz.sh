@@ -34,7 +34,9 @@ fi
 
 symbolizer=$(command -v llvm-symbolizer-14 || command -v llvm-symbolizer || true)
 [[ -n "$symbolizer" ]] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
-export ASAN_OPTIONS="detect_leaks=1"
+# A 16 MB quarantine still catches a use after a recent free, and keeps the targets that
+# write through QSettings at their speed: the default 256 MB one slows them tenfold.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 logs=build/fuzz/logs
