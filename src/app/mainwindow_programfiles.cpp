@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "programkind.h"
 #include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
@@ -52,10 +53,8 @@ struct CheckStop
 // left selected; the filter decides only for other names.
 bool isYieldProgramChoice(const FileChoice &choice)
 {
-    if (nameHasExtension(choice.path, QStringLiteral("ysp")))
-        return true;
-    if (nameHasExtension(choice.path, QStringLiteral("vsp")))
-        return false;
+    if (const std::optional<ProgramKind> named = programKindNamed(choice.path))
+        return *named == ProgramKind::Yield;
     return choice.filterIndex == yieldFilter;
 }
 
@@ -120,11 +119,9 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
     const std::optional<FileChoice> choice = chooseFileToSave(m_dialogs, info, viscosityFilter);
     if (!choice)
         return;
-    // Load Test reads a ".ysp" file as a yield test, whatever it holds.
-    if (nameHasExtension(choice->path, QStringLiteral("ysp"))) {
-        m_dialogs.showWarning(QStringLiteral("A viscosity test cannot be saved as a .ysp file: "
-                                             "Load Test would read it as a yield test. File was "
-                                             "not saved."));
+    if (const std::optional<QString> refusal =
+            otherKindsNameRefusal(choice->path, ProgramKind::Viscosity)) {
+        m_dialogs.showWarning(*refusal);
         return;
     }
     if (QFileInfo(choice->path).fileName().size() > longestFileName) {

@@ -2,6 +2,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "programkind.h"
+
 #include "app/platform/dialogs.h"
 #include "app/platform/savefilechoice.h"
 
@@ -48,11 +50,9 @@ void Tmain_form::SaveYldProgram_bttnClick(QObject *Sender)
     const std::optional<FileChoice> choice = chooseFileToSave(m_dialogs, info, 1);
     if (!choice)
         return;
-    // Load Test reads a ".vsp" file as a viscosity test, whatever it holds.
-    if (nameHasExtension(choice->path, QStringLiteral("vsp"))) {
-        m_dialogs.showWarning(QStringLiteral("A yield test cannot be saved as a .vsp file: Load "
-                                             "Test would read it as a viscosity test. File was "
-                                             "not saved."));
+    if (const std::optional<QString> refusal =
+            otherKindsNameRefusal(choice->path, ProgramKind::Yield)) {
+        m_dialogs.showWarning(*refusal);
         return;
     }
     QString failure;

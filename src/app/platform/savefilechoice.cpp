@@ -13,8 +13,3 @@ std::optional<FileChoice> chooseFileToSave(Dialogs &dialogs, const FileDialogInf
         return std::nullopt;
     return choice;
 }
-
-bool nameHasExtension(const QString &path, const QString &extension)
-{
-    return QFileInfo(path).fileName().endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
-}

@@ -11,6 +11,3 @@
 // A folder is not asked about: it is no file to replace.
 std::optional<FileChoice> chooseFileToSave(Dialogs &dialogs, const FileDialogInfo &info,
                                            int filterIndex);
-
-// Whether the file name of `path` ends in "." and `extension`, in any letter case.
-bool nameHasExtension(const QString &path, const QString &extension);
