@@ -45,18 +45,6 @@ int statAs(const QByteArray &name, struct stat *status, Links links)
                                   : ::lstat(name.constData(), status);
 }
 
-// Opened without waiting: a special file put in the name's place since it was tested
-// answers at once, and is refused by its fstat.
-int openWithoutWaiting(const QByteArray &name, int access, Links links)
-{
-    const int noLink = links == Links::Refuse ? O_NOFOLLOW : 0;
-    int fd = -1;
-    do
-        fd = ::open(name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noLink);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 FileBytes readFailed(FileBytes::Outcome outcome, const QString &reason = QString())
 {
     FileBytes result;
@@ -360,6 +348,16 @@ FileWrite writeReplacing(const QString &target, const QByteArray &bytes, const s
 }
 
 } // namespace
+
+int openWithoutWaiting(const QByteArray &name, int access, Links links)
+{
+    const int noLink = links == Links::Refuse ? O_NOFOLLOW : 0;
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noLink, 0644);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
 
 FileKind fileKind(const QString &path, Links links)
 {

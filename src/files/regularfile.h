@@ -23,6 +23,11 @@ enum class FileKind
 
 FileKind fileKind(const QString &path, Links links);
 
+// open(2) of an encoded name without waiting: a special file put in the name's place since
+// it was tested answers at once, and the caller refuses it by its fstat. A file made by
+// O_CREAT gets mode 0644 (less the umask). Returns the descriptor, or -1 with errno set.
+int openWithoutWaiting(const QByteArray &name, int access, Links links);
+
 struct FileBytes
 {
     enum class Outcome

@@ -28,16 +28,6 @@ bool lockFileIsUsable(const QString &storeFile)
     return lock == FileKind::Regular || lock == FileKind::Absent;
 }
 
-int openLockFile(const QByteArray &name, int access)
-{
-    int fd = -1;
-    do
-        fd =
-            ::open(name.constData(), access | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 } // namespace
 
 QString settingsStoreFile(const QString &organisation, const QString &application)
@@ -80,9 +70,10 @@ StoreLock::StoreLock(const QString &storeFile, int waitMs)
         return;
     }
     const QByteArray name = QFile::encodeName(lockFileOf(storeFile));
-    m_fd = openLockFile(name, O_RDWR | O_CREAT);
+    m_fd = openWithoutWaiting(name, O_RDWR | O_CREAT, Links::Refuse);
     if (m_fd < 0 && (errno == EACCES || errno == EROFS))
-        m_fd = openLockFile(name, O_RDONLY); // an flock needs no right to write
+        m_fd =
+            openWithoutWaiting(name, O_RDONLY, Links::Refuse); // an flock needs no right to write
     if (m_fd < 0) {
         // Only a lock file that is not there is no lock: one that cannot be opened may be
         // another user's writer's, held.
