@@ -2,11 +2,11 @@
 
 #include "numbers/conversionerror.h"
 #include "numbers/numberconversion.h"
+#include "settings/storecopies.h"
 #include "settings/storefile.h"
 
 #include "files/regularfile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +18,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -139,43 +137,17 @@ bool usable(const QSettings &settings)
     return settings.status() != QSettings::AccessError;
 }
 
-// The private copies' folders, in the temporary folder: "torvanel-store-" and six
-// letters or digits.
-const QString copyFolderPrefix = QStringLiteral("torvanel-store-");
-
-// A private copy lives for the moment of one write; older than this, it is a leftover.
-constexpr qint64 leftoverAgeSeconds = 10 * 60;
-
-// An editor killed during a settings write leaves its private copy behind. Those of this
-// user old enough that no running write still uses them go at start.
-void removeLeftoverCopies()
-{
-    const QDir temporary(QDir::tempPath());
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-leftoverAgeSeconds);
-    const QStringList leftovers =
-        temporary.entryList({copyFolderPrefix + QStringLiteral("??????")},
-                            QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &leftover : leftovers) {
-        const QString folder = temporary.filePath(leftover);
-        struct stat status;
-        if (::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
-            S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-            QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) < before)
-            QDir(folder).removeRecursively();
-    }
-}
-
 // The store's text with one value set, laid down by QSettings in a private copy, so that
 // the store itself is only ever written whole, by the checked writer. None when the
 // copy could not be made or was cut short.
 std::optional<QByteArray> storeTextWith(const QByteArray &text, const QString &key,
                                         const QVariant &value)
 {
-    const QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + copyFolderPrefix +
-                               QStringLiteral("XXXXXX"));
+    const QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') +
+                               QLatin1String(StoreCopyFolderTemplate));
     if (!folder.isValid())
         return std::nullopt;
-    const QString copy = folder.filePath(QStringLiteral("store.conf"));
+    const QString copy = folder.filePath(QLatin1String(StoreCopyFileName));
     if (!writeWholeFile(copy, text, Links::Refuse).written())
         return std::nullopt;
     int keyCount = 0;
@@ -215,7 +187,7 @@ void RegIniSettings::CreateNewRegIniFile()
     // A store that exists is taken when it can be read, whether or not it can be
     // written: only the writing then fails. A missing one must be made: its folder is
     // made and must take files. First the private copies a killed editor left go.
-    removeLeftoverCopies();
+    removeLeftoverStoreCopies(QDir::tempPath());
     const QString file = storeFileName();
     switch (readStoreFile(file).state) {
     case StoreBytes::State::Read:

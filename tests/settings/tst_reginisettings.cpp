@@ -1,6 +1,7 @@
 #include "childprocess.h"
 #include "environmentvariable.h"
 #include "settings/reginisettings.h"
+#include "settings/storecopies.h"
 #include "settingssandbox.h"
 
 #include <QDir>
@@ -256,43 +257,29 @@ private slots:
         QVERIFY2(finished, "a write waited on the FIFO");
     }
 
-    // The private copies an editor killed during a write left behind go at the next
-    // start: only folders of the copies' name, of this user, and older than a write
-    // takes; what may be another editor's write at work stays.
+    // The start clears the temporary folder of the private copies an editor killed during
+    // a write left behind (which folders count as such is tested with the clean-up) and
+    // leaves the copies of a write at work.
     void leftoverPrivateCopiesGoAtStart()
     {
         QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
         const ScopedEnvironmentVariable tmpdir("TMPDIR", sandboxFolder(temporary));
-        const auto make = [&](const QString &name, qint64 ageSeconds) {
-            const QString folder = temporary.filePath(name);
-            QFile copy(folder + QStringLiteral("/store.conf"));
+        const auto copy = [&](qint64 ageSeconds) {
+            QTemporaryDir folder(temporary.filePath(QLatin1String(StoreCopyFolderTemplate)));
+            folder.setAutoRemove(false);
+            QFile file(folder.filePath(QLatin1String(StoreCopyFileName)));
             const timespec times[2] = {{std::time(nullptr) - ageSeconds, 0},
                                        {std::time(nullptr) - ageSeconds, 0}};
-            return QDir().mkpath(folder) && copy.open(QIODevice::WriteOnly) &&
-                   (copy.close(), true) &&
-                   ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+            return folder.isValid() && file.open(QIODevice::WriteOnly) && (file.close(), true) &&
+                           ::utimensat(AT_FDCWD, QFile::encodeName(folder.path()).constData(),
+                                       times, 0) == 0
+                       ? QFileInfo(folder.path()).fileName()
+                       : QString();
         };
-        const qint64 hour = 3600;
-        QVERIFY(make(QStringLiteral("torvanel-store-aB3dE9"), hour));
-        QVERIFY(make(QStringLiteral("torvanel-store-Zz0000"), 20));  // a write at work
-        QVERIFY(make(QStringLiteral("torvanel-store-aB3dE"), hour)); // not the copies' name
-        QVERIFY(make(QStringLiteral("torvanel-aB3dE9"), hour));      // nor this
-        QVERIFY(make(QStringLiteral("kept/torvanel-store-aB3dE9"), hour));
-        QVERIFY(QFile::link(temporary.filePath(QStringLiteral("kept/torvanel-store-aB3dE9")),
-                            temporary.filePath(QStringLiteral("torvanel-store-link00"))));
-        QStringList kept{QStringLiteral("kept"), QStringLiteral("torvanel-aB3dE9"),
-                         QStringLiteral("torvanel-store-Zz0000"),
-                         QStringLiteral("torvanel-store-aB3dE"),
-                         QStringLiteral("torvanel-store-link00")};
-        if (::geteuid() == 0) {
-            QVERIFY(make(QStringLiteral("torvanel-store-nobody"), hour));
-            QVERIFY(
-                ::chown(QFile::encodeName(temporary.filePath("torvanel-store-nobody")).constData(),
-                        65534, 65534) == 0);
-            kept.append(QStringLiteral("torvanel-store-nobody"));
-        }
-        kept.sort();
+        const QString leftover = copy(3600);
+        const QString atWork = copy(20);
+        QVERIFY(!leftover.isEmpty() && !atWork.isEmpty());
 
         const auto store = openedStore();
         store->SaveIniSettings(rvInteger, QStringLiteral("units"), QStringLiteral("Speed"), 1);
@@ -300,11 +287,8 @@ private slots:
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(
             QDir(temporary.path())
-                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                           QDir::Name),
-            kept);
-        QVERIFY(QFileInfo::exists(
-            temporary.filePath(QStringLiteral("kept/torvanel-store-aB3dE9/store.conf"))));
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{atWork});
     }
 };
 
