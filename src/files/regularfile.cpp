@@ -155,7 +155,7 @@ FileWrite writeInPlace(const WriteTarget &target, const QByteArray &bytes)
         return systemRefused(errno);
     if (!S_ISREG(status.st_mode))
         return writeFailed(FileWrite::Outcome::NotARegularFile);
-    if (status.st_dev != target.status.st_dev || status.st_ino != target.status.st_ino)
+    if (!isTheFileFound(target, status))
         return fileMoved();
     switch (lockExclusively(opened.fd, diskCalls().lockWaitMs)) {
     case FileLock::Held:
@@ -248,8 +248,7 @@ std::optional<Attributes> attributesOf(const WriteTarget &target)
     const Descriptor file{
         ::openat(target.folder.fd, target.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
     struct stat status;
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || status.st_dev != target.status.st_dev ||
-        status.st_ino != target.status.st_ino)
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !isTheFileFound(target, status))
         return std::nullopt;
     return attributesOf(file.fd);
 }

@@ -72,7 +72,9 @@ WriteTarget placeOf(int reached, const struct stat &status)
         return withState(WriteTarget::State::Moved);
     target.state = WriteTarget::State::Regular;
     target.status = status;
-    if (!stillHolds(target))
+    struct stat now;
+    if (::fstatat(target.folder.fd, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !isTheFileFound(target, now))
         return withState(WriteTarget::State::Moved);
     return target;
 }
@@ -135,9 +137,7 @@ WriteTarget resolveWriteTarget(const QByteArray &path, Links links)
     return target;
 }
 
-bool stillHolds(const WriteTarget &target)
+bool isTheFileFound(const WriteTarget &target, const struct stat &status)
 {
-    struct stat now;
-    return ::fstatat(target.folder.fd, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-           now.st_dev == target.status.st_dev && now.st_ino == target.status.st_ino;
+    return status.st_dev == target.status.st_dev && status.st_ino == target.status.st_ino;
 }

@@ -32,5 +32,5 @@ struct WriteTarget
 
 WriteTarget resolveWriteTarget(const QByteArray &path, Links links);
 
-// True when the folder still holds, under the name, the file of the status.
-bool stillHolds(const WriteTarget &target);
+// True when the status is of the file the target found.
+bool isTheFileFound(const WriteTarget &target, const struct stat &status);
