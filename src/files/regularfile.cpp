@@ -1,15 +1,15 @@
 #include "regularfile.h"
 
 #include "diskcalls.h"
+#include "files/descriptor.h"
+#include "files/filelock.h"
+#include "files/writetarget.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
@@ -18,26 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Closes the file descriptor it owns.
-struct Descriptor
-{
-    explicit Descriptor(int descriptor) : fd(descriptor) {}
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int release()
-    {
-        const int owned = fd;
-        fd = -1;
-        return owned;
-    }
-    int fd;
-};
 
 int statAs(const QByteArray &name, struct stat *status, Links links)
 {
@@ -68,6 +48,18 @@ FileWrite writeFailed(FileWrite::Outcome outcome, const QString &reason = QStrin
     return result;
 }
 
+FileWrite systemRefused(int failure)
+{
+    return writeFailed(FileWrite::Outcome::Failed, qt_error_string(failure));
+}
+
+// The file found by the name was not there any more when it was to be written.
+FileWrite fileMoved()
+{
+    return writeFailed(FileWrite::Outcome::Failed,
+                       QStringLiteral("The file was moved or replaced during the save"));
+}
+
 // Every byte, or false with errno set. A write the system takes only in part is followed
 // by one for the rest, which either takes it or says why not.
 bool writeEveryByte(int fd, const QByteArray &bytes)
@@ -83,18 +75,6 @@ bool writeEveryByte(int fd, const QByteArray &bytes)
                 errno = EIO;
             return false;
         }
-        done += n;
-    }
-    return true;
-}
-
-bool writeEveryByte(QSaveFile &file, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
         done += n;
     }
     return true;
@@ -155,51 +135,66 @@ void putBack(int fd, const QByteArray &old, qint64 reached)
 }
 
 // The new bytes over the old ones, in the same file: its name, links, owner, group,
-// permissions and attributes stay. The new and the old size are checked against the
-// file-size limit and the new one is reserved first, so that a full disk or the limit
-// fails before the first old byte is overwritten; where anything fails after that, the
-// old bytes are put back.
-FileWrite writeInPlace(const QByteArray &name, const QByteArray &bytes)
+// permissions and attributes stay. One in-place writer at a time: the file's lock is
+// held from before the old bytes are read until the new ones are synced, as two writers
+// interleaved would leave neither's bytes. The new and the old size are checked against
+// the file-size limit and the new one is reserved first, so that a full disk or the
+// limit fails before the first old byte is overwritten; where anything fails after that,
+// the old bytes are put back.
+FileWrite writeInPlace(const WriteTarget &target, const QByteArray &bytes)
 {
     // Read and write: the old bytes are read to be put back. The name is the file's own,
-    // no link: one put in its place since it was tested is not written through.
-    Descriptor opened{openWithoutWaiting(name, O_RDWR, Links::Refuse)};
+    // no link: one put in its place since it was found is not written through.
+    Descriptor opened{::openat(target.folder.fd, target.name.constData(),
+                               O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW)};
     if (opened.fd < 0)
-        return errno == ELOOP ? writeFailed(FileWrite::Outcome::NotARegularFile)
-                              : writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        return errno == ELOOP || errno == ENXIO ? writeFailed(FileWrite::Outcome::NotARegularFile)
+                                                : systemRefused(errno);
     struct stat status;
     if (::fstat(opened.fd, &status) != 0)
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        return systemRefused(errno);
     if (!S_ISREG(status.st_mode))
         return writeFailed(FileWrite::Outcome::NotARegularFile);
+    if (!isTheFileFound(target, status))
+        return fileMoved();
+    switch (lockExclusively(opened.fd, diskCalls().lockWaitMs)) {
+    case FileLock::Held:
+    case FileLock::Unsupported: // a file system without locks: alone as ever
+        break;
+    case FileLock::Busy:
+        return writeFailed(FileWrite::Outcome::Failed,
+                           QStringLiteral("Another save is writing the file"));
+    case FileLock::Failed:
+        return systemRefused(errno);
+    }
     const std::optional<QByteArray> old = readEveryByte(opened.fd);
     if (!old)
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        return systemRefused(errno);
     // The old bytes too: those past the limit could not be put back.
     if (!withinFileSizeLimit(qMax(bytes.size(), old->size())))
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(EFBIG));
+        return systemRefused(EFBIG);
 
     // Where the file system cannot reserve room, the writing finds out and puts back.
+    // The reservation leaves the size as it is.
     if (!bytes.isEmpty() && diskCalls().reserve(opened.fd, off_t(bytes.size())) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS) {
-        const int failure = errno;
-        // A reservation that failed half way may have grown the file.
-        struct stat grown;
-        if (::fstat(opened.fd, &grown) == 0 && grown.st_size != old->size())
-            (void)cutTo(opened.fd, old->size());
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(failure));
-    }
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return systemRefused(errno);
     if (!writeEveryByte(opened.fd, bytes)) {
         putBack(opened.fd, *old, qMin(old->size(), bytes.size()));
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        return systemRefused(errno);
     }
-    // From the cut on, the old bytes past the new end are gone from the file too.
-    if (cutTo(opened.fd, bytes.size()) != 0 || diskCalls().sync(opened.fd) != 0) {
+    // From the cut on, the old bytes past the new end are gone from the file too. A write
+    // or a cut clears the set-ID bits where the writer has no right to set them; the
+    // file's owner gives them back, as far as the system lets it.
+    const bool cut = cutTo(opened.fd, bytes.size()) == 0;
+    if (cut && status.st_uid == ::geteuid())
+        (void)::fchmod(opened.fd, status.st_mode & 07777);
+    if (!cut || diskCalls().sync(opened.fd) != 0) {
         putBack(opened.fd, *old, old->size());
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        return systemRefused(errno);
     }
     if (::close(opened.release()) != 0)
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        return systemRefused(errno);
     return FileWrite();
 }
 
@@ -235,115 +230,121 @@ std::optional<Attributes> attributesThrough(List list, Get get)
     return attributes;
 }
 
+// Read through the descriptor's own entry in /proc, which leads to the very file it
+// holds: the file need not be readable, nor opened beyond O_PATH.
 std::optional<Attributes> attributesOf(int fd)
 {
+    const QByteArray own = "/proc/self/fd/" + QByteArray::number(fd);
     return attributesThrough(
-        [fd](char *names, size_t size) { return ::flistxattr(fd, names, size); },
-        [fd](const char *attribute, void *value, size_t size) {
-            return ::fgetxattr(fd, attribute, value, size);
+        [&own](char *names, size_t size) { return ::listxattr(own.constData(), names, size); },
+        [&own](const char *attribute, void *value, size_t size) {
+            return ::getxattr(own.constData(), attribute, value, size);
         });
 }
 
-// Read through the name: the file need not be readable.
-std::optional<Attributes> attributesOf(const QByteArray &name)
+// The attributes of the file the target found, none when it is no longer there.
+std::optional<Attributes> attributesOf(const WriteTarget &target)
 {
-    return attributesThrough(
-        [&name](char *names, size_t size) { return ::listxattr(name.constData(), names, size); },
-        [&name](const char *attribute, void *value, size_t size) {
-            return ::getxattr(name.constData(), attribute, value, size);
-        });
+    const Descriptor file{
+        ::openat(target.folder.fd, target.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat status;
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !isTheFileFound(target, status))
+        return std::nullopt;
+    return attributesOf(file.fd);
 }
 
 // After a rename: the folder's new entry made to last, as the file's bytes already are.
-// A file system that cannot sync a folder keeps its entries its own way.
-bool syncFolderOf(const QString &file)
+// A folder the user may write and search but not read cannot be opened to sync it; its
+// file system is synced instead, through the new file. A file system that cannot sync
+// a folder keeps its entries its own way.
+bool syncFolder(int folder, int newFile)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    const Descriptor opened{
-        ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC)};
+    const Descriptor opened{::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC)};
     if (opened.fd < 0)
-        return true; // a folder this user may write but not read; nothing to sync through
+        return errno == EACCES && diskCalls().syncFileSystem(newFile) == 0;
     return diskCalls().sync(opened.fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
-// The folder part of a name ("." for a bare name) and its last part.
-QByteArray folderOf(const QByteArray &name)
+// A name for the new file beside the target, `<name>.XXXXXX` with six letters and
+// digits, made by this call alone (O_EXCL), with the mode given (less the umask).
+Descriptor makeTemporaryFile(const WriteTarget &target, mode_t mode, QByteArray *name)
 {
-    const qsizetype slash = name.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = target.name + '.';
+        for (int at = 0; at < 6; ++at)
+            *name += alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet) - 1)];
+        Descriptor made{::openat(target.folder.fd, name->constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
+        if (made.fd >= 0 || errno != EEXIST)
+            return made;
+    }
+    return Descriptor();
 }
 
-QByteArray lastPartOf(const QByteArray &name)
+// True when the new file, its bytes written, carries the old one's group, every bit of its
+// mode (set-user-ID, set-group-ID and sticky too) and its extended attributes. The group
+// is given first: giving it clears the set-ID bits. The system drops set-group-ID
+// silently for a user outside the file's group, so the mode is read back.
+bool carriesWhatTheFileIs(int made, const WriteTarget &target)
 {
-    return name.mid(name.lastIndexOf('/') + 1);
+    const struct stat &old = target.status;
+    struct stat status;
+    if (::fstat(made, &status) != 0 ||
+        (status.st_gid != old.st_gid && ::fchown(made, uid_t(-1), old.st_gid) != 0) ||
+        ::fchmod(made, old.st_mode & 07777) != 0 || ::fstat(made, &status) != 0 ||
+        status.st_gid != old.st_gid || (status.st_mode & 07777) != (old.st_mode & 07777))
+        return false;
+    const std::optional<Attributes> oldAttributes = attributesOf(target);
+    return oldAttributes && attributesOf(made) == oldAttributes;
 }
 
-// The file a write through the name reaches, links followed (where they are) as the
-// system follows them when it opens the name, to the name a dangling one gives, in its
-// folder as that folder really is. Taken as text (as QFileInfo does), ".." after a
-// linked folder in a link's text would lead to another file than the one read through
-// the name.
-QByteArray finalTarget(const QByteArray &path, Links links)
+// A new file takes the old one's place: a save cut short leaves the old file whole. It
+// is made in the target's folder, through the folder's descriptor, and renamed there
+// over the name, so that nothing is looked up by the whole name again: whatever stands
+// at the name then is replaced as a name, never followed. Just before, the name must
+// still be a regular file or none: a FIFO, link or folder put there since is left as
+// it is. Where the new file cannot carry what the old one is (its group, whole mode and
+// extended attributes, an ACL among them), the old file is rewritten in place instead.
+FileWrite writeReplacing(const WriteTarget &target, const QByteArray &bytes)
 {
-    QByteArray name = path;
-    for (int depth = 0; links == Links::Follow && depth < 40; ++depth) {
-        struct stat status;
-        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            break;
-        QByteArray text(PATH_MAX, '\0');
-        const ssize_t size = ::readlink(name.constData(), text.data(), size_t(text.size()));
-        if (size < 0)
-            break;
-        text.truncate(size);
-        name = text.startsWith('/') ? text : folderOf(name) + '/' + text;
+    const bool existing = target.state == WriteTarget::State::Regular;
+    QByteArray temporaryName;
+    // A new file is made as any would be; one that replaces another is private until it
+    // carries the old one's mode.
+    Descriptor made = makeTemporaryFile(target, existing ? 0600 : 0666, &temporaryName);
+    if (made.fd < 0)
+        return systemRefused(errno);
+    const auto removeTemporary = [&] {
+        (void)::unlinkat(target.folder.fd, temporaryName.constData(), 0);
+    };
+    const auto discard = [&](const FileWrite &outcome) {
+        removeTemporary();
+        return outcome;
+    };
+    if (!writeEveryByte(made.fd, bytes))
+        return discard(systemRefused(errno));
+    // After the bytes: a write by a user without the right to set them clears set-ID bits.
+    if (existing && !carriesWhatTheFileIs(made.fd, target)) {
+        removeTemporary();
+        return writeInPlace(target, bytes);
     }
-    char *const folder = ::realpath(folderOf(name).constData(), nullptr);
-    if (!folder)
-        return name;
-    QByteArray target(folder);
-    ::free(folder);
-    return (target.endsWith('/') ? target : target + '/') + lastPartOf(name);
-}
-
-// A new file takes the old one's place: a save cut short leaves the old file whole.
-// The new file gets the old one's group and permissions; where it cannot be given the
-// group, or would not carry the same extended attributes (an ACL among them), the old
-// file is rewritten in place instead.
-FileWrite writeReplacing(const QString &target, const QByteArray &bytes, const struct stat *old)
-{
-    // The file reached, not the name: QSaveFile follows links as text.
-    QSaveFile file(target);
-    // Unbuffered: a buffered write reports success and fails later, in a flush whose
-    // failure QSaveFile::commit() overlooks.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeFailed(FileWrite::Outcome::Failed, file.errorString());
-    const QByteArray targetName = QFile::encodeName(target);
-    if (old) {
-        struct stat made;
-        if (::fstat(file.handle(), &made) != 0)
-            return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
-        const bool groupKept =
-            made.st_gid == old->st_gid || ::fchown(file.handle(), uid_t(-1), old->st_gid) == 0;
-        const auto oldAttributes = attributesOf(targetName);
-        if (!groupKept || !oldAttributes || attributesOf(file.handle()) != oldAttributes) {
-            file.cancelWriting();
-            return writeInPlace(targetName, bytes);
-        }
+    // Synced before it takes the name. A file system that cannot sync at all (EINVAL)
+    // keeps its files its own way.
+    if (diskCalls().sync(made.fd) != 0 && errno != EINVAL)
+        return discard(systemRefused(errno));
+    struct stat now;
+    if (::fstatat(target.folder.fd, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(now.st_mode))
+            return discard(writeFailed(FileWrite::Outcome::NotARegularFile));
+    } else if (errno != ENOENT) {
+        return discard(systemRefused(errno));
     }
-    if (!writeEveryByte(file, bytes))
-        return writeFailed(FileWrite::Outcome::Failed, file.errorString());
-    // Synced here: QSaveFile::commit() syncs too but overlooks a failure, which some
-    // network file systems report only then, and would put the new file in place. A file
-    // system that cannot sync at all (EINVAL) keeps its files its own way.
-    if (diskCalls().sync(file.handle()) != 0 && errno != EINVAL) {
-        const int failure = errno;
-        file.cancelWriting();
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(failure));
-    }
-    if (!file.commit())
-        return writeFailed(FileWrite::Outcome::Failed, file.errorString());
-    if (!syncFolderOf(target))
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+    if (::renameat(target.folder.fd, temporaryName.constData(), target.folder.fd,
+                   target.name.constData()) != 0)
+        return discard(systemRefused(errno));
+    if (!syncFolder(target.folder.fd, made.fd))
+        return systemRefused(errno);
     return FileWrite();
 }
 
@@ -408,27 +409,25 @@ FileBytes readRegularFile(const QString &path, qint64 maxBytes, Links links)
 
 FileWrite writeWholeFile(const QString &path, const QByteArray &bytes, Links links)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status;
-    if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
-        links == Links::Refuse)
+    const WriteTarget target = resolveWriteTarget(QFile::encodeName(path), links);
+    switch (target.state) {
+    case WriteTarget::State::Absent:
+        return writeReplacing(target, bytes); // a new file
+    case WriteTarget::State::Regular:
+        break;
+    case WriteTarget::State::NotARegularFile:
         return writeFailed(FileWrite::Outcome::NotARegularFile);
-    const QByteArray targetName = finalTarget(name, links);
-    const QString target = QFile::decodeName(targetName);
-    if (statAs(targetName, &status, links) != 0) {
-        if (errno == ENOENT)
-            return writeReplacing(target, bytes, nullptr); // a new file
+    case WriteTarget::State::Failed:
         // A file that may well be there, whose kind and links cannot be told.
-        return writeFailed(FileWrite::Outcome::Failed, qt_error_string(errno));
+        return systemRefused(target.error);
+    case WriteTarget::State::Moved:
+        return fileMoved();
     }
-    if (!S_ISREG(status.st_mode))
-        return writeFailed(FileWrite::Outcome::NotARegularFile);
-
     // A new file in the old one's place would lose the other names, belong to this user,
     // or could not be made at all.
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const struct stat &status = target.status;
     if (status.st_nlink > 1 || status.st_uid != ::geteuid() ||
-        ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
-        return writeInPlace(targetName, bytes);
-    return writeReplacing(target, bytes, &status);
+        ::faccessat(target.folder.fd, ".", W_OK, AT_EACCESS) != 0)
+        return writeInPlace(target, bytes);
+    return writeReplacing(target, bytes);
 }

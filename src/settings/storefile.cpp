@@ -1,15 +1,13 @@
 #include "settings/storefile.h"
 
+#include "files/filelock.h"
 #include "files/regularfile.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,25 +83,19 @@ StoreLock::StoreLock(const QString &storeFile, int waitMs)
         m_state = State::Unusable;
         return;
     }
-    const QDeadlineTimer deadline(waitMs);
-    for (;;) {
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-            m_state = State::Held;
-            return;
-        }
-        if (errno == ENOLCK) { // a file system without locks
-            m_state = State::NoLockFile;
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            m_state = State::Unusable;
-            return;
-        }
-        if (deadline.hasExpired()) {
-            m_state = State::Busy;
-            return;
-        }
-        QThread::msleep(10);
+    switch (lockExclusively(m_fd, waitMs)) {
+    case FileLock::Held:
+        m_state = State::Held;
+        break;
+    case FileLock::Busy:
+        m_state = State::Busy;
+        break;
+    case FileLock::Unsupported: // a file system without locks
+        m_state = State::NoLockFile;
+        break;
+    case FileLock::Failed:
+        m_state = State::Unusable;
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "childprocess.h"
 #include "fifo.h"
+#include "support/diskstandin.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,12 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -54,22 +58,6 @@ bool makeOneOfEachKind(const QTemporaryDir &dir, const QByteArray &fileBytes)
            QFile::link(dir.filePath(QStringLiteral("gone")),
                        dir.filePath(QStringLiteral("dangling")));
 }
-
-// The disk stood in for by a test: its calls are the system's own again when it goes.
-class DiskStandIn
-{
-public:
-    DiskStandIn() : m_saved(diskCalls()) { calls = 0; }
-    ~DiskStandIn() { diskCalls() = m_saved; }
-    DiskStandIn(const DiskStandIn &) = delete;
-    DiskStandIn &operator=(const DiskStandIn &) = delete;
-
-    // Calls made to the one that was replaced.
-    static inline int calls = 0;
-
-private:
-    DiskCalls m_saved;
-};
 
 // A file system that cannot reserve room (NFS 3, ext3, many FUSE mounts).
 int reserveUnsupported(int, off_t)
@@ -139,6 +127,39 @@ int syncRecordingFolders(int fd)
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode))
         folderSyncs.append({status.st_ino, contents(watchedFile)});
     return ::fsync(fd);
+}
+
+// A process killed at its first write, as by a power cut or SIGKILL.
+ssize_t writeKilled(int, const void *, size_t, off_t)
+{
+    ::raise(SIGKILL);
+    return -1;
+}
+
+// The syncs of a save in a folder it may not read: folders synced by their own
+// descriptor, and file systems synced whole.
+int folderSyncCount = 0;
+int fileSystemSyncCount = 0;
+
+int syncCountingFolders(int fd)
+{
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode))
+        ++folderSyncCount;
+    return ::fsync(fd);
+}
+
+int syncFileSystemCounting(int fd)
+{
+    ++fileSystemSyncCount;
+    return ::syncfs(fd);
+}
+
+int syncFileSystemFailing(int)
+{
+    ++fileSystemSyncCount;
+    errno = EIO;
+    return -1;
 }
 
 } // namespace
@@ -556,24 +577,155 @@ private slots:
             QCOMPARE(contents(file), QByteArray("old"));
     }
 
+    // One in-place writer at a time: a save waits for another's lock on the file and
+    // writes once it is let go; when it is held for the whole wait, the save fails,
+    // saying so, and the file keeps its bytes.
+    void anInPlaceWriteWaitsForAnotherOne_data()
+    {
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("let go within the wait") << 100 << true;
+        QTest::newRow("held for the whole wait") << 0 << false; // let go after the save
+    }
+    void anInPlaceWriteWaitsForAnotherOne()
+    {
+        QFETCH(int, heldMs);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("test.vsp"));
+        QVERIFY(writeFile(file, "old"));
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(dir.filePath(QStringLiteral("other.vsp"))).constData()) ==
+                0);
+        const int other = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(other >= 0);
+        QVERIFY(::flock(other, LOCK_EX) == 0);
+        std::thread holder;
+        if (heldMs > 0)
+            holder = std::thread([other, heldMs] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+                ::close(other);
+            });
+
+        const DiskStandIn disk;
+        diskCalls().lockWaitMs = 300;
+        const FileWrite write = writeWholeFile(file, "new", Links::Follow);
+        if (holder.joinable())
+            holder.join();
+        else
+            ::close(other);
+
+        QCOMPARE(write.written(), written);
+        QCOMPARE(write.reason,
+                 written ? QString() : QStringLiteral("Another save is writing the file"));
+        QCOMPARE(contents(file), written ? QByteArray("new") : QByteArray("old"));
+    }
+
+    // A process killed after the in-place save reserved room for longer bytes, before its
+    // first write, leaves the old file exactly: the reservation does not grow it.
+    void aKillBeforeTheFirstInPlaceWriteLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("test.vsp"));
+        const QByteArray oldBytes = "[GENERAL]\nSteps=1\nCRC=7\r\n";
+        QVERIFY(writeFile(file, oldBytes));
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(dir.filePath(QStringLiteral("other.vsp"))).constData()) ==
+                0);
+
+        const std::optional<QStringList> seen = runInChild([&] {
+            const DiskStandIn disk;
+            diskCalls().writeAt = writeKilled;
+            (void)writeWholeFile(file, QByteArray(5000, 'N'), Links::Follow);
+            return QStringList{QStringLiteral("not killed")};
+        });
+
+        QVERIFY(!seen);
+        QCOMPARE(contents(file), oldBytes);
+    }
+
+    // A folder the user may write and search but not read cannot be opened to sync its
+    // new entry: its file system is synced instead, and a failure there fails the save as
+    // a failed folder sync does.
+    void aFolderThatCannotBeReadIsSyncedThroughItsFileSystem_data()
+    {
+        QTest::addColumn<bool>("syncWorks");
+        QTest::newRow("file system synced") << true;
+        QTest::newRow("file system sync fails") << false;
+    }
+    void aFolderThatCannotBeReadIsSyncedThroughItsFileSystem()
+    {
+        QFETCH(bool, syncWorks);
+        if (::geteuid() != 0)
+            QSKIP("giving a folder to another user needs the superuser");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString folder = dir.filePath(QStringLiteral("drop"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("drop")));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), nobody, nobody) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0300) == 0);
+        const QString file = folder + QStringLiteral("/test.vsp");
+
+        const std::optional<QStringList> seen = runInChild([&] {
+            if (!runWithoutSuperuserRights())
+                return QStringList{QStringLiteral("no other user")};
+            const DiskStandIn disk;
+            diskCalls().sync = syncCountingFolders;
+            diskCalls().syncFileSystem = syncWorks ? syncFileSystemCounting : syncFileSystemFailing;
+            const FileWrite write = writeWholeFile(file, "new", Links::Follow);
+            return QStringList{write.written() ? QStringLiteral("written") : write.reason,
+                               QString::number(folderSyncCount + fileSystemSyncCount)};
+        });
+
+        QCOMPARE(seen, std::optional<QStringList>(
+                           QStringList{syncWorks ? QStringLiteral("written")
+                                                 : QString::fromLocal8Bit(std::strerror(EIO)),
+                                       QStringLiteral("1")}));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        QCOMPARE(contents(file), QByteArray("new"));
+    }
+
     // A replacing save gives the new file the old one's group, so that a file shared
-    // through a group stays writable for it; where the group cannot be given, or the
-    // file carries an extended attribute (an ACL among them), the file is rewritten in
-    // place and keeps them all.
-    void aSaveKeepsTheGroupAndAttributes_data()
+    // through a group stays writable for it, and every bit of its mode, set-user-ID,
+    // set-group-ID and sticky too; where the group or a bit cannot be given, or the file
+    // carries an extended attribute (an ACL among them), the file is rewritten in place
+    // and keeps them all. The system clears set-group-ID when a user outside the group
+    // writes the file, in place too, and lets no such user set it again.
+    void aSaveKeepsTheGroupModeAndAttributes_data()
     {
         QTest::addColumn<bool>("writerIsNobody");
         QTest::addColumn<int>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("keptMode");
         QTest::addColumn<QByteArray>("attribute");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("replaced");
         const int nogroup = 65534;
+        const QByteArray none;
         QTest::newRow("a group the writer may give")
-            << false << nogroup << QByteArray() << QByteArray() << true;
+            << false << nogroup << 0664 << 0777 << 0664 << none << none << true;
         QTest::newRow("a group the writer is not in")
-            << true << 0 << QByteArray() << QByteArray() << false;
+            << true << 0 << 0664 << 0777 << 0664 << none << none << false;
+        QTest::newRow("set-group-ID (2664)")
+            << false << nogroup << 02664 << 0777 << 02664 << none << none << true;
+        QTest::newRow("set-user-ID (4755)")
+            << false << 0 << 04755 << 0777 << 04755 << none << none << true;
+        QTest::newRow("the writer's own set-user-ID file (4755)")
+            << true << nogroup << 04755 << 0777 << 04755 << none << none << true;
+        QTest::newRow("the writer's own sticky file (1644)")
+            << true << nogroup << 01644 << 0777 << 01644 << none << none << true;
+        QTest::newRow("set-group-ID of a group the folder gives, the writer not in it")
+            << true << 0 << 02664 << 02777 << 0664 << none << none << false;
+        QTest::newRow("the writer's own set-user-ID file with an attribute, in place")
+            << true << nogroup << 04755 << 0777 << 04755 << QByteArray("user.origin")
+            << QByteArray("lab 3") << false;
         QTest::newRow("a user attribute")
-            << false << 0 << QByteArray("user.origin") << QByteArray("lab 3") << false;
+            << false << 0 << 0664 << 0777 << 0664 << QByteArray("user.origin")
+            << QByteArray("lab 3") << false;
         // The access ACL u::rw-,u:nobody:rw-,g::r--,m::rw-,o::r-- as the kernel stores it.
         QByteArray acl;
         const auto put = [&acl](quint32 value, int size) {
@@ -589,13 +741,16 @@ private slots:
             put(permissions, 2);
             put(id, 4);
         }
-        QTest::newRow("an ACL") << false << 0 << QByteArray("system.posix_acl_access") << acl
-                                << false;
+        QTest::newRow("an ACL") << false << 0 << 0664 << 0777 << 0664
+                                << QByteArray("system.posix_acl_access") << acl << false;
     }
-    void aSaveKeepsTheGroupAndAttributes()
+    void aSaveKeepsTheGroupModeAndAttributes()
     {
         QFETCH(bool, writerIsNobody);
         QFETCH(int, group);
+        QFETCH(int, mode);
+        QFETCH(int, folderMode);
+        QFETCH(int, keptMode);
         QFETCH(QByteArray, attribute);
         QFETCH(QByteArray, value);
         QFETCH(bool, replaced);
@@ -603,12 +758,12 @@ private slots:
             QSKIP("giving files to other users and groups needs the superuser");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), mode_t(folderMode)) == 0);
         const QString file = dir.filePath(QStringLiteral("shared.vsp"));
         const QByteArray name = QFile::encodeName(file);
         QVERIFY(writeFile(file, "old"));
         QVERIFY(::chown(name.constData(), writerIsNobody ? nobody : 0, gid_t(group)) == 0);
-        QVERIFY(::chmod(name.constData(), 0664) == 0);
+        QVERIFY(::chmod(name.constData(), mode_t(mode)) == 0);
         if (!attribute.isEmpty() && ::setxattr(name.constData(), attribute.constData(),
                                                value.constData(), size_t(value.size()), 0) != 0)
             QSKIP(qPrintable(QStringLiteral("the file system keeps no %1: %2")
@@ -628,7 +783,7 @@ private slots:
         const struct stat after = statusOf(file);
         QCOMPARE(after.st_gid, before.st_gid);
         QCOMPARE(after.st_uid, before.st_uid);
-        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_mode, S_IFREG | mode_t(keptMode));
         QCOMPARE(after.st_ino != before.st_ino, replaced);
         if (!attribute.isEmpty()) {
             QByteArray kept(256, '\0');
