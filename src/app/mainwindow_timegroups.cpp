@@ -124,8 +124,9 @@ std::optional<qint32> Tmain_form::longestDurationOfCell(int column, int row) con
     return std::nullopt;
 }
 
-// Counts digit keys across all hour and minute edits; at exactly the third, while the
-// edit is full, the focus moves on. The key itself stays with the edit it was typed in.
+// Counts the digit keys typed into an hour or minute edit since it took the focus; at
+// exactly the third, while the edit is full, the focus moves on. The key itself stays
+// with the edit it was typed in.
 void Tmain_form::advanceAfterDigits(QChar key, Edit *from, Edit *to)
 {
     if (isAsciiDigit(key))
