@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -22,22 +24,26 @@ bool isEnter(const QKeyEvent &key)
 
 // Qt clicks a push button on Enter only inside a dialog; operators press Enter on any
 // focused button. A held key clicks once: Enter on its first press, Space on its last
-// release. Kept as a child of its button, so that it goes with it.
-class KeyClicks : public QObject
+// release. A press that lost its release is drawn released. Kept as a child of its
+// button, so that it goes with it.
+class OperatorPresses : public QObject
 {
 public:
-    explicit KeyClicks(QAbstractButton *button) : QObject(button), m_button(button)
+    explicit OperatorPresses(QAbstractButton *button) : QObject(button), m_button(button)
     {
         m_spaceRelease.setSingleShot(true);
         m_spaceRelease.setInterval(repeatWaitMs);
-        connect(&m_spaceRelease, &QTimer::timeout, this, &KeyClicks::releaseSpace);
+        connect(&m_spaceRelease, &QTimer::timeout, this, &OperatorPresses::releaseSpace);
         button->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_button || event == m_passing ||
-            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        if (watched != m_button || event == m_passing)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            raiseIfReleased(static_cast<const QMouseEvent *>(event)->button());
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto &key = *static_cast<const QKeyEvent *>(event);
         if (isEnter(key))
@@ -79,12 +85,22 @@ private:
         return true;
     }
 
+    // A press whose focus change showed a message box (a field's rule) reaches the button
+    // after the box took its release: the button would stay drawn pressed.
+    void raiseIfReleased(Qt::MouseButton pressed)
+    {
+        QTimer::singleShot(0, m_button, [button = m_button, pressed] {
+            if (button->isDown() && !(QGuiApplication::mouseButtons() & pressed))
+                button->setDown(false);
+        });
+    }
+
     void releaseSpace()
     {
         m_spaceRelease.stop();
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, m_spaceModifiers, QStringLiteral(" "));
         m_passing = &release;
-        const QPointer<KeyClicks> self(this); // the click may take the button away
+        const QPointer<OperatorPresses> self(this); // the click may take the button away
         QCoreApplication::sendEvent(m_button, &release);
         if (self)
             m_passing = nullptr;
@@ -103,5 +119,5 @@ void bindClick(QAbstractButton *button, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [handler = std::move(handler)] { runOperatorEvent(handler); });
-    new KeyClicks(button);
+    new OperatorPresses(button);
 }

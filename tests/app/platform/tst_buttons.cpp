@@ -1,12 +1,17 @@
 #include "app/platform/buttonclick.h"
 #include "app/platform/checkbox.h"
+#include "app/platform/edit.h"
+#include "app/platform/qtdialogs.h"
 #include "app/platform/radiobutton.h"
 #include "numbers/conversionerror.h"
 #include "support/errorboxtest.h"
+#include "support/windowactivation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -133,6 +138,42 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(clicked, clicks);
         QVERIFY(!button.isDown());
+    }
+
+    // A press that moves the focus out of a field whose rule shows a message box reaches
+    // the button after the box took the mouse's release: the button is drawn released and
+    // not clicked.
+    void aPressWhoseReleaseABoxTookLeavesTheButtonUp()
+    {
+        QWidget window;
+        auto *field = new Edit(&window);
+        auto *button = new QPushButton(QStringLiteral("Reset All"), &window);
+        QVBoxLayout layout(&window);
+        layout.addWidget(field);
+        layout.addWidget(button);
+        int clicks = 0;
+        bindClick(button, [&] { ++clicks; });
+        QtDialogs boxes(&window);
+        field->onExit = [&] { boxes.showMessage(QStringLiteral("Speed must be 0.01 - 250")); };
+        QVERIFY(showAndActivate(window));
+        field->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 1000);
+
+        const QPoint onButton = button->mapTo(&window, button->rect().center());
+        QTimer releaser;
+        QObject::connect(&releaser, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            releaser.stop();
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, onButton);
+            box->accept();
+        });
+        releaser.start(10);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, onButton);
+        QVERIFY(!releaser.isActive()); // the box was shown
+        QTRY_VERIFY_WITH_TIMEOUT(!button->isDown(), 1000);
+        QCOMPARE(clicks, 0);
     }
 
     void buttonClickRunsThroughTheOperatorEvent()
