@@ -65,7 +65,8 @@ private:
         return true;
     }
 
-    // Qt clicks on Space's release: one that a held key's press follows is held back.
+    // Qt clicks on Space's release: a release waits a moment for a press that would show
+    // the key still held, and clicks only without one.
     bool space(const QKeyEvent &key)
     {
         const bool repeat = m_repeats.isRepeat(key);
