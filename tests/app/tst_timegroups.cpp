@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("0"));
     }
 
-    // One counter for all hour and minute edits: the third digit typed into a full edit
-    // moves the focus on; the key stays with the edit it was typed in.
+    // The third digit typed into a full edit moves the focus on and is typed into the
+    // next edit, where it counts as that edit's first.
     void digitsMoveTheFocusOn()
     {
         Edit *hours = edit("HH_EndVal");
@@ -118,8 +118,8 @@ private slots:
         QTest::keyClicks(hours, "123");
         QCOMPARE(hours->text(), QStringLiteral("12"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("MM_EndVal")));
-        QCOMPARE(edit("MM_EndVal")->text(), QStringLiteral("00"));
-        QCOMPARE(KeyPressCounter, 0);
+        QCOMPARE(edit("MM_EndVal")->text(), QStringLiteral("3"));
+        QCOMPARE(KeyPressCounter, 1);
     }
 
     // Each hour and minute edit counts the digits typed since it took the focus: digits
@@ -161,11 +161,18 @@ private slots:
             << "00 00 30" << int(StepCol::IntTime) << "30";
         QTest::newRow("end time, clicked") << ""
                                            << "HH_EndVal" << true << "000500"
-                                           << "00 50 00" << int(StepCol::EndVal) << "3000";
+                                           << "00 05 00" << int(StepCol::EndVal) << "300";
         QTest::newRow("end time, clicked, digits typed before")
             << "12"
             << "HH_EndVal" << true << "000500"
-            << "00 50 00" << int(StepCol::EndVal) << "3000";
+            << "00 05 00" << int(StepCol::EndVal) << "300";
+        QTest::newRow("end time, entered by Tab") << ""
+                                                  << "HH_EndVal" << false << "123456"
+                                                  << "12 34 56" << int(StepCol::EndVal) << "45296";
+        QTest::newRow("QC high limit, entered by Tab")
+            << ""
+            << "HH_limitHigh" << false << "010203"
+            << "01 02 03" << int(StepCol::QCHigh) << "3723";
     }
     void aDurationTypedStraightThrough()
     {
