@@ -221,7 +221,7 @@ private:
     };
     void runTimeGroup(const TimeGroup &group);
     std::optional<qint32> longestDurationOfCell(int column, int row) const;
-    static void advanceAfterDigits(QChar key, Edit *from, Edit *to);
+    static void advanceAfterDigits(QChar &key, Edit *from, Edit *to);
 
     // Steps (mainwindow_steps.cpp).
     int stepCount() const;

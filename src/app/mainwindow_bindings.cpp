@@ -6,6 +6,8 @@
 
 #include "app/platform/buttonclick.h"
 
+#include <QApplication>
+
 namespace {
 
 using Handler = void (Tmain_form::*)(QObject *Sender);
@@ -125,6 +127,9 @@ void Tmain_form::bindEvents()
     onKeyPressOf(f, &Tmain_form::MM_limitLowKeyPress, c.MM_limitLow);
     onKeyPressOf(f, &Tmain_form::HH_limitHighKeyPress, c.HH_limitHigh);
     onKeyPressOf(f, &Tmain_form::MM_limitHighKeyPress, c.MM_limitHigh);
+    // Each hour or minute edit counts the digits typed since it took the focus: a count
+    // carried over from another edit would move the focus on after the wrong digit.
+    QObject::connect(qApp, &QApplication::focusChanged, f, [] { KeyPressCounter = 0; });
 
     // Adding, inserting and deleting steps.
     onButtonClickOf(f, &Tmain_form::AddStep_BtnClick, c.AddStep_Btn);

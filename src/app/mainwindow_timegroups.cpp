@@ -13,6 +13,9 @@
 #include "numbers/numbershape.h"
 #include "rules/stepchoices.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 int KeyPressCounter = 0;
 
 namespace {
@@ -124,9 +127,11 @@ std::optional<qint32> Tmain_form::longestDurationOfCell(int column, int row) con
     return std::nullopt;
 }
 
-// Counts digit keys across all hour and minute edits; at exactly the third, while the
-// edit is full, the focus moves on. The key itself stays with the edit it was typed in.
-void Tmain_form::advanceAfterDigits(QChar key, Edit *from, Edit *to)
+// Counts the digit keys typed into an hour or minute edit since it took the focus; at
+// exactly the third, while the edit is full, the focus moves on. A key the full edit
+// cannot take goes on into the next edit, so that digits typed straight through land
+// where they are seen ("123456" gives 12:34:56) and none is lost.
+void Tmain_form::advanceAfterDigits(QChar &key, Edit *from, Edit *to)
 {
     if (isAsciiDigit(key))
         ++KeyPressCounter;
@@ -135,9 +140,17 @@ void Tmain_form::advanceAfterDigits(QChar key, Edit *from, Edit *to)
         const int start = from->selectionStart();
         const int length = int(from->selectedText().size());
         to->setFocus();
-        if (start >= 0)
-            from->setSelection(start, length);
         KeyPressCounter = 0;
+        if (start >= 0 || !isAsciiDigit(key)) {
+            if (start >= 0)
+                from->setSelection(start, length);
+            return;
+        }
+        const QChar passedOn = key;
+        key = QChar();
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_0 + passedOn.digitValue(), Qt::NoModifier,
+                        QString(passedOn));
+        QCoreApplication::sendEvent(to, &typed);
     }
 }
 

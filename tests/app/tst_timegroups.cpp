@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("0"));
     }
 
-    // One counter for all hour and minute edits: the third digit typed into a full edit
-    // moves the focus on; the key stays with the edit it was typed in.
+    // The third digit typed into a full edit moves the focus on and is typed into the
+    // next edit, where it counts as that edit's first.
     void digitsMoveTheFocusOn()
     {
         Edit *hours = edit("HH_EndVal");
@@ -118,11 +118,13 @@ private slots:
         QTest::keyClicks(hours, "123");
         QCOMPARE(hours->text(), QStringLiteral("12"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("MM_EndVal")));
-        QCOMPARE(edit("MM_EndVal")->text(), QStringLiteral("00"));
-        QCOMPARE(KeyPressCounter, 0);
+        QCOMPARE(edit("MM_EndVal")->text(), QStringLiteral("3"));
+        QCOMPARE(KeyPressCounter, 1);
     }
 
-    void theCounterCarriesOverToTheNextEdit()
+    // Each hour and minute edit counts the digits typed since it took the focus: digits
+    // typed before, elsewhere, move no focus on early or late.
+    void eachEditCountsFromItsFocus()
     {
         op().act("pick EndType 0");
         KeyPressCounter = 0;
@@ -130,16 +132,81 @@ private slots:
         Edit *minutes = edit("MM_EndVal");
         hours->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(hours->hasFocus(), 1000);
-        QTest::keyClicks(hours, "12"); // two digits counted
-        minutes->setFocus();           // its text is selected on entering
+        QTest::keyClicks(hours, "12");
+        minutes->setFocus(); // its text is selected on entering
         QTRY_VERIFY_WITH_TIMEOUT(minutes->hasFocus(), 1000);
         QTest::keyClicks(minutes, "5");
-        // The third digit counted, typed into a full edit: the focus moves on, and the
-        // digit still replaces the selected minutes.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit("SS_EndVal")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(minutes));
         QCOMPARE(minutes->text(), QStringLiteral("5"));
         QCOMPARE(endtime, 12 * 3600 + 5 * 60);
-        QCOMPARE(KeyPressCounter, 0);
+    }
+
+    // Durations typed straight through a group, from the first edit, with Tab or with the
+    // focus moving on by itself. `before` is typed into the averaging minutes first.
+    void aDurationTypedStraightThrough_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("clicked");  // else entered by Tab
+        QTest::addColumn<QString>("typed"); // \t: Tab
+        QTest::addColumn<QString>("shown"); // hours, minutes and seconds
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("interval, with Tab") << ""
+                                            << "HHAdvEdit" << false << "00\t00\t30\t"
+                                            << "00 00 30" << int(StepCol::IntTime) << "30";
+        QTest::newRow("interval, with Tab, digits typed before")
+            << "1"
+            << "HHAdvEdit" << false << "00\t00\t30\t"
+            << "00 00 30" << int(StepCol::IntTime) << "30";
+        QTest::newRow("end time, clicked") << ""
+                                           << "HH_EndVal" << true << "000500"
+                                           << "00 05 00" << int(StepCol::EndVal) << "300";
+        QTest::newRow("end time, clicked, digits typed before")
+            << "12"
+            << "HH_EndVal" << true << "000500"
+            << "00 05 00" << int(StepCol::EndVal) << "300";
+        QTest::newRow("end time, entered by Tab") << ""
+                                                  << "HH_EndVal" << false << "123456"
+                                                  << "12 34 56" << int(StepCol::EndVal) << "45296";
+        QTest::newRow("QC high limit, entered by Tab")
+            << ""
+            << "HH_limitHigh" << false << "010203"
+            << "01 02 03" << int(StepCol::QCHigh) << "3723";
+    }
+    void aDurationTypedStraightThrough()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, first);
+        QFETCH(bool, clicked);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        op().act("pick EndType 0");
+        if (!before.isEmpty())
+            op().type("MMAvrTime", before);
+        Edit *start = edit(qPrintable(first));
+        if (clicked)
+            QTest::mouseClick(start, Qt::LeftButton);
+        else
+            start->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(start->hasFocus(), 1000);
+        for (const QChar key : typed) {
+            QWidget *focus = QApplication::focusWidget();
+            if (key == u'\t')
+                QTest::keyClick(focus, Qt::Key_Tab);
+            else
+                QTest::keyClick(focus, key.toLatin1());
+        }
+        const QString group = first.mid(2);
+        QCOMPARE(QStringLiteral("%1 %2 %3")
+                     .arg(edit(qPrintable(first))->text(),
+                          edit(qPrintable(QStringLiteral("MM") + group))->text(),
+                          edit(qPrintable(QStringLiteral("SS") + group))->text()),
+                 shown);
+        QCOMPARE(grid()->cellText(column, 1), cell);
+        QVERIFY(dialogs().shown.isEmpty());
     }
 
     void secondsDigitsAreNotCounted()

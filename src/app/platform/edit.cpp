@@ -5,9 +5,11 @@
 
 #include "numbers/decimalseparator.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QValidator>
@@ -161,10 +163,14 @@ void Edit::inputMethodEvent(QInputMethodEvent *event)
 void Edit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // Entering by keyboard or code selects the text, so that typing replaces it.
+    // Entering by keyboard or code selects the text, so that typing replaces it; so does
+    // taking the focus back from a message box, which often answers what was typed. The
+    // window merely activated again keeps the text as it was.
     const Qt::FocusReason reason = event->reason();
+    const bool backFromBox = reason == Qt::ActiveWindowFocusReason && m_leftForMessageBox;
+    m_leftForMessageBox = false;
     if (reason == Qt::OtherFocusReason || reason == Qt::TabFocusReason ||
-        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason || backFromBox)
         selectAll();
     trackFocusIn(this, reason);
 }
@@ -172,5 +178,7 @@ void Edit::focusInEvent(QFocusEvent *event)
 void Edit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    m_leftForMessageBox = event->reason() == Qt::ActiveWindowFocusReason &&
+                          qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     trackFocusOut(this, event->reason());
 }

@@ -76,4 +76,5 @@ private:
     InputRule m_rule;
     QString m_shownText; // the text before the change being validated
     bool m_settingByCode = false;
+    bool m_leftForMessageBox = false; // the focus went to a message box
 };

@@ -1,6 +1,7 @@
 #include "app/platform/qtdialogs.h"
 
 #include "app/platform/filefilters.h"
+#include "app/platform/keyrepeats.h"
 #include "app/platform/nameonlyiconprovider.h"
 
 #include <QApplication>
@@ -45,11 +46,12 @@ public:
             return false;
         const auto *widget = qobject_cast<QWidget *>(watched);
         return widget && widget->window() == &m_box &&
-               static_cast<const QKeyEvent *>(event)->isAutoRepeat();
+               m_repeats.isRepeat(*static_cast<const QKeyEvent *>(event));
     }
 
 private:
     QMessageBox &m_box;
+    KeyRepeats m_repeats;
 };
 
 int runBox(QMessageBox &box)

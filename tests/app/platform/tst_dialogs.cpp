@@ -170,22 +170,38 @@ private slots:
 
     // A key held down from before a box opened (the Enter that clicked Reset All) repeats
     // into the box: the box answers only a key pressed in it, so that a held Enter neither
-    // confirms the question nor closes a message unseen.
+    // confirms the question nor closes a message unseen. Qt marks a held key's repeats, but
+    // on X11 it passes some of them on unmarked, as a release and a press with one
+    // timestamp.
     void aKeyHeldIntoABoxAnswersNothing_data()
     {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("key");
-        QTest::newRow("confirmation, Return") << Kind::Confirmation << int(Qt::Key_Return);
-        QTest::newRow("confirmation, keypad Enter") << Kind::Confirmation << int(Qt::Key_Enter);
-        QTest::newRow("confirmation, Space") << Kind::Confirmation << int(Qt::Key_Space);
-        QTest::newRow("information, Return") << Kind::Information << int(Qt::Key_Return);
-        QTest::newRow("error, Return") << Kind::Error << int(Qt::Key_Return);
-        QTest::newRow("replace question, Space") << Kind::ReplaceQuestion << int(Qt::Key_Space);
+        QTest::addColumn<bool>("marked"); // the repeats marked as such
+        const struct
+        {
+            const char *name;
+            Kind kind;
+            Qt::Key key;
+        } rows[] = {
+            {"confirmation, Return", Kind::Confirmation, Qt::Key_Return},
+            {"confirmation, keypad Enter", Kind::Confirmation, Qt::Key_Enter},
+            {"confirmation, Space", Kind::Confirmation, Qt::Key_Space},
+            {"information, Return", Kind::Information, Qt::Key_Return},
+            {"error, Return", Kind::Error, Qt::Key_Return},
+            {"replace question, Space", Kind::ReplaceQuestion, Qt::Key_Space},
+        };
+        for (const auto &row : rows) {
+            for (const bool marked : {true, false})
+                QTest::addRow("%s, %s", row.name, marked ? "marked" : "unmarked")
+                    << row.kind << int(row.key) << marked;
+        }
     }
     void aKeyHeldIntoABoxAnswersNothing()
     {
         QFETCH(Kind, kind);
         QFETCH(int, key);
+        QFETCH(bool, marked);
         QtDialogs boxes(nullptr);
         int repeatsSeen = 0;
         bool openAfterRepeats = false;
@@ -199,14 +215,18 @@ private slots:
             QWidget *target = box->focusWidget() ? box->focusWidget() : box;
             const Qt::KeyboardModifiers modifiers =
                 key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-            for (int repeat = 0; repeat < 3; ++repeat) {
-                QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
-                QApplication::sendEvent(target, &press);
-                QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), true);
-                QApplication::sendEvent(target, &release);
+            // Each repeat comes as a release and a press, both of one time.
+            const auto send = [&](QEvent::Type type, quint64 at) {
+                QKeyEvent event(type, key, modifiers, QString(), marked && at < 2000);
+                event.setTimestamp(at);
+                QApplication::sendEvent(target, &event);
+            };
+            for (quint64 at : {1660, 1700, 1740}) {
+                send(QEvent::KeyRelease, at);
+                send(QEvent::KeyPress, at);
                 ++repeatsSeen;
             }
-            QTest::keyRelease(target, Qt::Key(key), modifiers);
+            send(QEvent::KeyRelease, 2000);
             openAfterRepeats = box->isVisible();
             // A key pressed in the box answers it.
             if (kind == Kind::Confirmation || kind == Kind::ReplaceQuestion)

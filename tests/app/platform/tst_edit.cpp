@@ -1,11 +1,16 @@
 #include "app/platform/digitedit.h"
 #include "app/platform/edit.h"
+#include "app/platform/qtdialogs.h"
 #include "app/platform/realnumberedit.h"
 #include "numbers/conversionerror.h"
 #include "numbers/decimalseparator.h"
 #include "support/errorboxtest.h"
+#include "support/windowactivation.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -425,6 +430,42 @@ private slots:
         QTest::keyClicks(&edit, QStringLiteral("123"));
         QCOMPARE(edit.text(), QStringLiteral("13"));
         QCOMPARE(m_dialogs.texts(RecordingDialogs::Kind::Error), QStringList({"no 2"}));
+    }
+
+    // Taking the focus back from a message box selects the text as Tab does, so that what
+    // is typed next (often what the box asked for) replaces it; a window merely activated
+    // again keeps the text as it was.
+    void theFocusBackFromAMessageBoxSelectsTheText_data()
+    {
+        QTest::addColumn<bool>("messageBox"); // else another window
+        QTest::newRow("message box") << true;
+        QTest::newRow("another window") << false;
+    }
+    void theFocusBackFromAMessageBoxSelectsTheText()
+    {
+        QFETCH(bool, messageBox);
+        QWidget window;
+        auto *field = new Edit(&window);
+        field->setText(QStringLiteral("0.00"));
+        QVERIFY(showAndActivate(window));
+        field->setFocus(Qt::MouseFocusReason);
+        field->deselect();
+        if (messageBox) {
+            QtDialogs boxes(&window);
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+            closer.start(10);
+            boxes.showMessage(QStringLiteral("Temperature limit is between -100°C and +300 °C."));
+        } else {
+            QWidget other;
+            QVERIFY(showAndActivate(other));
+        }
+        window.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), field, 1000);
+        QCOMPARE(field->selectedText(), messageBox ? QStringLiteral("0.00") : QString());
     }
 };
 
