@@ -285,6 +285,13 @@ private slots:
             << QByteArray(MaxProgramFileSize + 1, '\n')
             << QStringLiteral("The file is too large to be a program file: a program file holds "
                               "at most 1048576 bytes (1 MiB).\nThe file cannot be loaded.");
+        // The panel would show 00:39 and the row keep 99999.
+        QTest::newRow("averaging time beyond 29:59")
+            << frameProgramText(
+                   "[GENERAL]\nFileRevision=1\nSteps=1\n\n[STEP 1]\nDataCol=1\nAvgTime=99999\n")
+                   .fileBytes()
+            << QStringLiteral("The value 99999 is above 1799, the longest duration in seconds its "
+                              "field shows.\nKey \"AvgTime\" in section [STEP 1].");
         QTest::newRow("no checksum") << QByteArray("[GENERAL]\nSteps=1\n")
                                      << QStringLiteral("The file you are trying to load does not "
                                                        "contain a checksum.\nThe file cannot be "
