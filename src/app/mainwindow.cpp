@@ -203,7 +203,7 @@ void Tmain_form::FormCreate(QObject *Sender)
     // The yield list offers only the spindles that have a yield constant.
     for (int k = 0; k < ui->Spindle->count() && k < num_spdls; ++k) {
         const SpindleRec &r = SpindleData[k + 1];
-        if (r.srymc > 0)
+        if (isYieldSpindle(r))
             ui->Spindle->setItemText(k, r.srname + QStringLiteral("(") + QString::number(r.srcode) +
                                             QStringLiteral(") YMC=") + generalNumberText(r.srymc));
         else

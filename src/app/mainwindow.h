@@ -203,7 +203,8 @@ private:
     qint32 loadDurationCell(int column, int row, bool zeroNegativeCell, LoadErrorNote note);
     static void showDurationWithHours(qint32 seconds, Edit *hours, Edit *minutes, Edit *secs);
     static void showDurationInMinutes(qint32 seconds, Edit *minutes, Edit *secs);
-    void updateStepButtons();
+    void followStepCount();
+    QList<QWidget *> stepPanelFields() const;
     void writeBack(int column, const QString &text);
     void writeBackCheckBox(int column, bool ticked);
 

@@ -321,7 +321,7 @@ void Tmain_form::emptyStepGrid()
     Control_Grid_change = false;
     selected_Step = 0;
     ui->AddStep_Btn->setText(StepCaption::addStep(1));
-    updateStepButtons();
+    followStepCount();
 }
 
 // The values of one step that the checks before a save test, as the writer reads them.

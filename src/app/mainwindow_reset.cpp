@@ -58,7 +58,7 @@ void Tmain_form::resetViscosityPage()
     setEndOperationCells(1, grid->comboIndex(StepCol::EndOp, 1));
     setQcLimitCells(1, grid->comboIndex(StepCol::QCType, 1));
     selected_Step = 1;
-    updateStepButtons();
+    followStepCount();
     ui->AddStep_Btn->setText(StepCaption::addStep(2));
     ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
     ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));

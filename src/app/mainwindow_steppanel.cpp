@@ -198,18 +198,34 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     errors.attempt([&] { ui->CheckBox1->setChecked(cell(StepCol::CalcAvrg) == "1"); });
 
-    updateStepButtons();
+    followStepCount();
     updateViscosityFieldStates(false);
     errors.reportFirst();
 }
 
-void Tmain_form::updateStepButtons()
+// The step buttons and the step panel's fields for the number of steps.
+void Tmain_form::followStepCount()
 {
     const int steps = ui->STEP_AdvColumnGrid->rowCount() - 1;
     setControlEnabled(ui->InsertStep_Btn, steps >= 2 && steps <= 24);
     setControlEnabled(ui->AddStep_Btn, steps <= 24);
-    // Only a grid emptied by a load has no step to delete.
+    // Only a grid emptied by a load has no step to delete, and then the panel shows no
+    // step: what is typed there would be kept nowhere, so its fields are shut until Add
+    // Step makes step 1.
     setControlEnabled(ui->DeleteStep_Btn, steps >= 1);
+    for (QWidget *field : stepPanelFields())
+        holdControlDisabled(field, steps == 0);
+}
+
+QList<QWidget *> Tmain_form::stepPanelFields() const
+{
+    return {
+        ui->Speed,     ui->Temperature,  ui->use_temp_setPoint, ui->DataCol,      ui->HHAdvEdit,
+        ui->MMAdvEdit, ui->SSAdvEdit,    ui->MMAvrTime,         ui->SSAvrTime,    ui->CheckBox2,
+        ui->Density,   ui->EndType,      ui->cbx_Operation,     ui->EndVal,       ui->HH_EndVal,
+        ui->MM_EndVal, ui->SS_EndVal,    ui->EndTolerance,      ui->MM_Stable,    ui->SS_Stable,
+        ui->QCType,    ui->QCLow,        ui->HH_limitLow,       ui->MM_limitLow,  ui->SS_limitLow,
+        ui->QCHigh,    ui->HH_limitHigh, ui->MM_limitHigh,      ui->SS_limitHigh, ui->CheckBox1};
 }
 
 void Tmain_form::TestPanelEditEnter(QObject *Sender)

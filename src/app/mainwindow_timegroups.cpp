@@ -12,6 +12,7 @@
 #include "numbers/numberconversion.h"
 #include "numbers/numbershape.h"
 #include "rules/stepchoices.h"
+#include "rules/steplimits.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,11 +23,6 @@ namespace {
 
 const QString twoZeros = QStringLiteral("00");
 const QString secondsMessage = QStringLiteral("Maximum is 59 sec.");
-
-// The most minutes each kind of group takes.
-constexpr int hourGroupMinutes = 59;
-constexpr int averagingMinutes = 29;
-constexpr int stablePeriodMinutes = 30;
 
 } // namespace
 
@@ -61,43 +57,43 @@ void Tmain_form::runTimeGroup(const TimeGroup &group)
 void Tmain_form::SSAdvEditChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit, hourGroupMinutes, twoZeros,
-                  intervaltime, StepCol::IntTime});
+    runTimeGroup({ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit, StepLimits::hourGroupMinutes,
+                  twoZeros, intervaltime, StepCol::IntTime});
 }
 
 void Tmain_form::SSAvrTimeChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({nullptr, ui->MMAvrTime, ui->SSAvrTime, averagingMinutes, twoZeros, avrtime,
-                  StepCol::AvgTime});
+    runTimeGroup({nullptr, ui->MMAvrTime, ui->SSAvrTime, StepLimits::averagingMinutes, twoZeros,
+                  avrtime, StepCol::AvgTime});
 }
 
 void Tmain_form::SS_EndValChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal, hourGroupMinutes,
+    runTimeGroup({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal, StepLimits::hourGroupMinutes,
                   QStringLiteral("0"), endtime, StepCol::EndVal});
 }
 
 void Tmain_form::SS_StableChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({nullptr, ui->MM_Stable, ui->SS_Stable, stablePeriodMinutes, QStringLiteral("0"),
-                  stabletime, StepCol::StablePeriod});
+    runTimeGroup({nullptr, ui->MM_Stable, ui->SS_Stable, StepLimits::stablePeriodMinutes,
+                  QStringLiteral("0"), stabletime, StepCol::StablePeriod});
 }
 
 void Tmain_form::SS_limitLowChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, hourGroupMinutes,
+    runTimeGroup({ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, StepLimits::hourGroupMinutes,
                   QStringLiteral("0"), lowlimit, StepCol::QCLow});
 }
 
 void Tmain_form::SS_limitHighChange(QObject *Sender)
 {
     Q_UNUSED(Sender)
-    runTimeGroup({ui->HH_limitHigh, ui->MM_limitHigh, ui->SS_limitHigh, hourGroupMinutes,
-                  QStringLiteral("0"), highlimit, StepCol::QCHigh});
+    runTimeGroup({ui->HH_limitHigh, ui->MM_limitHigh, ui->SS_limitHigh,
+                  StepLimits::hourGroupMinutes, QStringLiteral("0"), highlimit, StepCol::QCHigh});
 }
 
 // A duration cell takes no more than its group in the panel can show, so that showing its
@@ -107,19 +103,19 @@ std::optional<qint32> Tmain_form::longestDurationOfCell(int column, int row) con
     const ColumnGrid *grid = ui->STEP_AdvColumnGrid;
     switch (column) {
     case StepCol::IntTime:
-        return longestGroupDuration(true, hourGroupMinutes);
+        return StepLimits::longestHourGroupDuration;
     case StepCol::AvgTime:
-        return longestGroupDuration(false, averagingMinutes);
+        return StepLimits::longestAveragingTime;
     case StepCol::StablePeriod:
-        return longestGroupDuration(false, stablePeriodMinutes);
+        return StepLimits::longestStablePeriod;
     case StepCol::EndVal:
         if (EndCondition(grid->comboIndex(StepCol::EndType, row)) == EndCondition::Time)
-            return longestGroupDuration(true, hourGroupMinutes);
+            return StepLimits::longestHourGroupDuration;
         break;
     case StepCol::QCLow:
     case StepCol::QCHigh:
         if (QcType(grid->comboIndex(StepCol::QCType, row)) == QcType::Time)
-            return longestGroupDuration(true, hourGroupMinutes);
+            return StepLimits::longestHourGroupDuration;
         break;
     default:
         break;

@@ -12,17 +12,14 @@
 #include "rules/stepchoices.h"
 #include "rules/yieldfieldrules.h"
 #include "rules/yieldkeyfilter.h"
+#include "units/spindles.h"
 #include "units/unittypes.h"
 
 namespace {
 
 // Items of the spindle list.
-constexpr int qy71Item = 47;
 constexpr int qy73Item = 49;
 constexpr int qy74Item = 50;
-
-// The first spindle the list offers.
-constexpr int defaultSpindleItem = qy71Item;
 
 // The first item of the immersion mark list, "Primary".
 constexpr int primaryMarkItem = 0;
@@ -162,7 +159,7 @@ void Tmain_form::followSpindleWithImmersionMark()
 void Tmain_form::resetYieldPage()
 {
     const QString zero = zeroDecimalText();
-    ui->Spindle->setCurrentIndex(defaultSpindleItem);
+    ui->Spindle->setCurrentIndex(firstYieldSpindleItem());
     ui->ImmersionMark->setCurrentIndex(primaryMarkItem);
     followSpindleWithImmersionMark();
     ui->PreShearSpeed->setText(zero);

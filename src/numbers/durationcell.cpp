@@ -51,6 +51,11 @@ DurationParts splitIntoMinutes(qint32 seconds)
     return {QString(), atLeastTwoDigits(seconds / 60), atLeastTwoDigits(seconds % 60)};
 }
 
+bool durationWithin(long double seconds, qint32 longestSeconds)
+{
+    return std::nearbyint(seconds) <= longestSeconds;
+}
+
 bool durationCellWithin(const QString &text, qint32 longestSeconds)
 {
     long double value = 0;
@@ -60,5 +65,5 @@ bool durationCellWithin(const QString &text, qint32 longestSeconds)
         // With a digit it is a number beyond the largest real (or none at all).
         return std::none_of(text.begin(), text.end(), isAsciiDigit);
     }
-    return std::nearbyint(value) <= longestSeconds;
+    return durationWithin(value, longestSeconds);
 }

@@ -37,6 +37,10 @@ constexpr qint32 longestGroupDuration(bool withHours, int minutesLimit)
     return (withHours ? 99 * 3600 : 0) + minutesLimit * 60 + 59;
 }
 
+// Whether a duration in seconds, rounded as a duration cell is read, stays within the
+// longest duration its group shows. A negative one passes: not this check's to refuse.
+bool durationWithin(long double seconds, qint32 longestSeconds);
+
 // Whether a duration cell's text stays within the longest duration its group shows, read
 // as readDurationCell reads it. A negative text, and one without a digit "0" to "9"
 // (nothing typed yet, a lone sign or separator), pass: they are not this check's to

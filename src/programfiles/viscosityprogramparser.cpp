@@ -2,6 +2,7 @@
 
 #include "numbers/bittext.h"
 #include "numbers/conversionerror.h"
+#include "numbers/durationcell.h"
 #include "numbers/mathlib.h"
 #include "numbers/numbertext.h"
 #include "numbers/realnarrowing.h"
@@ -10,6 +11,7 @@
 #include "programfiles/viscositycodes.h"
 #include "programfiles/viscosityprogramtext.h"
 #include "rules/stepdensity.h"
+#include "rules/steplimits.h"
 #include "units/conversionregistry.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
@@ -154,17 +156,20 @@ public:
         row.temperature = temperatureText();
         row.dataCol =
             m_section.position("DataCol", listPosition(DataCollection::NoData), 0, dataColCount);
-        row.intTime = m_section.guarded("IntTime", [&] {
-            return QString::number(RoundToInt(double(m_section.real("IntTime"))));
-        });
+        qint64 intTime = m_section.guarded(
+            "IntTime", [&] { return RoundToInt(double(m_section.real("IntTime"))); });
         row.collectPointAtEnd = m_section.whole("CollectPointAtEnd", 0) == 0 ? QStringLiteral("0")
                                                                              : QStringLiteral("1");
-        row.avgTime = QString::number(m_section.whole("AvgTime", 0));
+        qint64 avgTime = m_section.whole("AvgTime", 0);
+        const char *avgTimeKey = "AvgTime";
         // Old files kept the averaging time of this mode in the interval time.
         if (m_oldFile && row.dataCol == 1) {
-            row.avgTime = row.intTime;
-            row.intTime = QStringLiteral("0");
+            avgTime = intTime;
+            avgTimeKey = "IntTime";
+            intTime = 0;
         }
+        row.intTime = durationText("IntTime", intTime, StepLimits::longestHourGroupDuration);
+        row.avgTime = durationText(avgTimeKey, avgTime, StepLimits::longestAveragingTime);
         m_density = m_section.real("Density");
         row.density = shown("Density", 2, [&]() -> ShownValue {
             return {Convert(double(m_density), dnu_gpcm3, m_units.density),
@@ -174,16 +179,25 @@ public:
         const EndTypeItems end = endTypeItems(m_section.whole("EndType", 0));
         row.endType = end.endType;
         row.endOp = end.endOp;
+        if (end.endType == endTypeTime)
+            requireShownDuration("EndVal", m_section.real("EndVal"),
+                                 StepLimits::longestHourGroupDuration);
         row.endVal = endValueText("EndVal", end.endType, false);
         row.endTolerance = endValueText("EndTolerance", end.endType, true);
         row.maxDrop = endValueText("DropFromMax", end.endType, true);
-        row.stablePeriod = QString::number(m_section.whole("StablePeriod", 0));
+        row.stablePeriod = durationText("StablePeriod", m_section.whole("StablePeriod", 0),
+                                        StepLimits::longestStablePeriod);
 
         const qint32 qcCode = m_section.whole("QCType", 0);
         row.qcType = qcTypeItem(qcCode);
         if (!isWithinQcList(row.qcType))
             m_section.fail("QCType",
                            QStringLiteral("The value %1 is outside its list.").arg(qcCode));
+        if (row.qcType == qcTime) {
+            for (const char *key : {"QCLow", "QCHigh"})
+                requireShownDuration(key, m_section.real(key),
+                                     StepLimits::longestHourGroupDuration);
+        }
         row.qcLow = qcLimitText("QCLow", row.qcType);
         row.qcHigh = qcLimitText("QCHigh", row.qcType);
         row.calcAvrg = QString(averagingFlag);
@@ -191,6 +205,23 @@ public:
     }
 
 private:
+    // A duration longer than its time group in the step panel can show is refused, as the
+    // grid refuses typing it: the panel would show another duration than the row keeps.
+    void requireShownDuration(const char *key, long double seconds, qint32 longest) const
+    {
+        if (!durationWithin(seconds, longest))
+            m_section.fail(key, QStringLiteral("The value %1 is above %2, the longest duration "
+                                               "in seconds its field shows.")
+                                    .arg(m_section.text(key).trimmed().left(40))
+                                    .arg(longest));
+    }
+
+    QString durationText(const char *key, qint64 seconds, qint32 longest) const
+    {
+        requireShownDuration(key, seconds, longest);
+        return QString::number(seconds);
+    }
+
     static bool isWithinQcList(int item) { return item >= 0 && item < ViscosityLists::qcTypeCount; }
 
     // The value in fixed text, rounded so that a save can keep it again; one that has no

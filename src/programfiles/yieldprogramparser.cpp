@@ -104,11 +104,12 @@ private:
     IniReader m_ini;
 };
 
-// The item of the first entry of the yield list with the code, or -1 when none has it.
-int spindleItemOf(qint32 code)
+// The item of the first spindle the yield list offers with the code, or -1 when it offers
+// none.
+int yieldSpindleItemOf(qint32 code)
 {
     for (int entry = 1; entry < num_spdls; ++entry) {
-        if (SpindleData[entry].srcode == code)
+        if (SpindleData[entry].srcode == code && isYieldSpindle(SpindleData[entry]))
             return entry - 1;
     }
     return -1;
@@ -136,8 +137,17 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
     const YieldKeys keys(verifiedText);
     YieldPage page;
     try {
-        const int found = spindleItemOf(keys.whole(QStringLiteral("Spindle")));
-        page.spindleItem = found < 0 ? 0 : found;
+        // A spindle the list does not offer would be selected hidden and saved as it
+        // stands; a file without the key gets the list's first.
+        const QString spindleKey = QStringLiteral("Spindle");
+        page.spindleItem = firstYieldSpindleItem();
+        if (keys.has(spindleKey)) {
+            const qint32 code = keys.whole(spindleKey);
+            page.spindleItem = yieldSpindleItemOf(code);
+            if (page.spindleItem < 0)
+                throw KeyRefused(
+                    spindleKey, QStringLiteral("%1 is not a spindle of the yield list.").arg(code));
+        }
 
         page.yieldLimitHigh =
             keys.converted(QStringLiteral("YieldLimitHigh"), ssu_Dpcm2, context.stressUnit, 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/durationcell.h"
+
 // The limits of the step fields that are tested when the operator leaves them. Both
 // bounds are accepted. They are 64-bit reals: the unit kinds hold 32-bit limits, and
 // 9.999f (9.99899959...) would refuse 9.999 itself.
@@ -33,5 +35,14 @@ inline constexpr RealRange narrowTemperature{0, 9.9};    // displayed unit
 inline constexpr RealRange torqueTolerance{0, 9.9};      // %
 inline constexpr RealRange viscosityTolerance{0, 5e8};   // cP
 inline constexpr RealRange temperatureTolerance{0, 9.9}; // displayed unit
+
+// The time edit groups: the most minutes each takes, and so the longest duration it
+// shows. Neither a grid cell nor a loaded file may hold more than its group can show.
+inline constexpr int hourGroupMinutes = 59; // interval, end time, QC time limits
+inline constexpr int averagingMinutes = 29;
+inline constexpr int stablePeriodMinutes = 30;
+inline constexpr qint32 longestHourGroupDuration = longestGroupDuration(true, hourGroupMinutes);
+inline constexpr qint32 longestAveragingTime = longestGroupDuration(false, averagingMinutes);
+inline constexpr qint32 longestStablePeriod = longestGroupDuration(false, stablePeriodMinutes);
 
 } // namespace StepLimits

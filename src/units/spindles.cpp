@@ -67,3 +67,11 @@ const SpindleRec SpindleData[num_spdls + 1] = {
     {95, QStringLiteral("QJ-E"), 500, 0, 0},       // 63
     {96, QStringLiteral("QJ-F"), 1000, 0, 0},      // 64
 };
+
+int firstYieldSpindleItem()
+{
+    int entry = 1;
+    while (entry < num_spdls && !isYieldSpindle(SpindleData[entry]))
+        ++entry;
+    return entry - 1;
+}

@@ -17,6 +17,15 @@ struct SpindleRec
 
 constexpr int num_spdls = 64;
 
+// Only a spindle with a yield constant serves yield tests: the yield page offers no other.
+inline bool isYieldSpindle(const SpindleRec &spindle)
+{
+    return spindle.srymc > 0;
+}
+
 // Indexed 1 to num_spdls (index 0 is unused). Both spindle lists follow this order:
 // list item k is row k + 1.
 extern const SpindleRec SpindleData[num_spdls + 1];
+
+// The item of the first spindle the yield list offers.
+int firstYieldSpindleItem();

@@ -5,6 +5,8 @@
 #include "app/platform/combolist.h"
 #include "app/platform/edit.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -136,6 +138,30 @@ private slots:
         QCOMPARE(op().text("Density"), QStringLiteral("1.2"));
         QCOMPARE(op().text("QCLow"), QStringLiteral("20"));
         QCOMPARE(op().cells(1, cells), before);
+    }
+
+    // As nothing is converted, the save reads the same numbers in the new unit: 1500 cP
+    // become 1500 Pa·s (1500000 cP), a set point of 30 °C becomes 30 °F (-1.1 °C).
+    void aSaveReadsTheNumbersInTheNewUnit()
+    {
+        start();
+        op().act("pick QCType 4; type QCLow 1500; type QCHigh 2000; tick use_temp_setPoint;"
+                 "type Temperature 30");
+        op().act("pick ViscUnitCmbBox 3; pick TempUnitCmbBox 1");
+        QCOMPARE(op().text("QCLow"), QStringLiteral("1500"));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("units.vsp"));
+        dialogs().clear();
+        dialogs().answerNextFileDialog(FileChoice{file, 1});
+        op().click("SaveViscProgram_btn");
+        QCOMPARE(dialogs().texts(Kind::Information), QStringList());
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        for (const char *line :
+             {"\nQCLow=1500000\n", "\nQCHigh=2000000\n", "\nTemperature=-111.111111111111\n"})
+            QVERIFY2(bytes.contains(line), bytes.constData());
     }
 
     void aKinematicUnitNeedsTheStepsDensity()

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -190,6 +191,25 @@ private slots:
         fixture.control<QPushButton>("AddStep_Btn")->click();
         QCOMPARE(fixture.grid()->rowCount(), 3);
         QCOMPARE(fixture.grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
+    }
+
+    // The reset sets QC type "Time" with both limits 0, so a save right after it stops at
+    // the limits and writes nothing: the operator sets them, or another QC type, first.
+    void aSaveRightAfterTheResetStopsAtItsEqualLimits()
+    {
+        WindowFixture fixture;
+        makeFiveSteps(fixture);
+        resetViscosity(fixture, true);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("reset.vsp"));
+        fixture.dialogs.clear();
+        fixture.dialogs.answerNextFileDialog(FileChoice{file, 1});
+        fixture.control<QPushButton>("SaveViscProgram_btn")->click();
+        QCOMPARE(fixture.dialogs.texts(Kind::Information),
+                 (QStringList{"High limit could not be less or equal to low limit.",
+                              "In step 1 high limit is less or equal to low limit."}));
+        QVERIFY(!QFile::exists(file));
     }
 
     // The yield page back to its start: QY-71, every number zero, the set point and the

@@ -285,6 +285,13 @@ private slots:
             << QByteArray(MaxProgramFileSize + 1, '\n')
             << QStringLiteral("The file is too large to be a program file: a program file holds "
                               "at most 1048576 bytes (1 MiB).\nThe file cannot be loaded.");
+        // The panel would show 00:39 and the row keep 99999.
+        QTest::newRow("averaging time beyond 29:59")
+            << frameProgramText(
+                   "[GENERAL]\nFileRevision=1\nSteps=1\n\n[STEP 1]\nDataCol=1\nAvgTime=99999\n")
+                   .fileBytes()
+            << QStringLiteral("The value 99999 is above 1799, the longest duration in seconds its "
+                              "field shows.\nKey \"AvgTime\" in section [STEP 1].");
         QTest::newRow("no checksum") << QByteArray("[GENERAL]\nSteps=1\n")
                                      << QStringLiteral("The file you are trying to load does not "
                                                        "contain a checksum.\nThe file cannot be "
@@ -964,6 +971,8 @@ private slots:
         QCOMPARE(SaveFolder, saveFolder);
     }
 
+    // Without a step the panel is bound to no row: its fields take nothing until Add Step
+    // makes step 1, and nothing reaches the header row.
     void aGridWithoutStepsKeepsThePanelUnbound()
     {
         QVERIFY(writeFile(path("none.vsp"), goldenFile("no_steps.vsp")));
@@ -973,19 +982,61 @@ private slots:
         QCOMPARE(m_fixture->control<QWidget>("AddStep_Btn")->isEnabled(), true);
         QCOMPARE(m_fixture->control<QWidget>("InsertStep_Btn")->isEnabled(), false);
         QCOMPARE(m_fixture->control<QWidget>("DeleteStep_Btn")->isEnabled(), false);
-        // Entering the panel writes nothing into the header row.
-        m_fixture->control<QWidget>("Speed")->setFocus();
-        QTest::keyClicks(m_fixture->control<QWidget>("Speed"), "7");
+        for (const char *field : {"Speed", "use_temp_setPoint", "DataCol", "HHAdvEdit", "EndType",
+                                  "QCType", "CheckBox1"})
+            QVERIFY2(!m_fixture->control<QWidget>(field)->isEnabled(), field);
+        auto *speed = m_fixture->control<Edit>("Speed");
+        const QString speedBefore = speed->text();
+        speed->setFocus();
+        QTest::keyClicks(speed, "77");
+        QCOMPARE(speed->text(), speedBefore);
         QCOMPARE(Control_Grid_change, false);
         QCOMPARE(grid()->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
         const CellEditorKind headerEditor = grid()->cellEditor(StepCol::Temperature, 0);
         m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(true);
         m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(false);
         QCOMPARE(grid()->cellEditor(StepCol::Temperature, 0), headerEditor);
-        window()->AddStep_BtnClick(nullptr);
+
+        op().click("AddStep_Btn");
         QCOMPARE(grid()->rowCount(), 2);
         QCOMPARE(selected_Step, 1);
-        QVERIFY(grid()->cellText(StepCol::SPEED, 1).endsWith(u'7'));
+        QVERIFY(speed->isEnabled());
+        // The fields the panel's modes keep shut stay shut (no set point: no temperature).
+        QCOMPARE(m_fixture->control<QWidget>("Temperature")->isEnabled(),
+                 m_fixture->control<CheckBox>("use_temp_setPoint")->isChecked());
+        speed->setFocus();
+        speed->selectAll();
+        QTest::keyClicks(speed, "77");
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 1), QStringLiteral("77"));
+    }
+
+    // Reset All and a load with steps open the panel's fields again, each as its mode
+    // leaves it.
+    void aResetOrALoadEndsTheStepLessPanel_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("Reset All") << true;
+        QTest::newRow("a load with steps") << false;
+    }
+    void aResetOrALoadEndsTheStepLessPanel()
+    {
+        QFETCH(bool, reset);
+        QVERIFY(writeFile(path("none.vsp"), goldenFile("no_steps.vsp")));
+        QVERIFY(writeFile(path("default.vsp"), goldenFile("default_units.vsp")));
+        load(path("none.vsp"));
+        QVERIFY(!m_fixture->control<QWidget>("Speed")->isEnabled());
+        if (reset) {
+            dialogs().answerNextConfirmation(true);
+            op().click("AdvSmoothButton3");
+        } else {
+            load(path("default.vsp"));
+        }
+        QCOMPARE(grid()->rowCount(), reset ? 2 : 3);
+        for (const char *field :
+             {"Speed", "use_temp_setPoint", "Density", "DataCol", "EndType", "QCType"})
+            QVERIFY2(m_fixture->control<QWidget>(field)->isEnabled(), field);
+        // Shut by the "Time" QC type's mode, which a reset sets and this file's step 1 has not.
+        QCOMPARE(m_fixture->control<QWidget>("QCLow")->isEnabled(), !reset);
     }
 };
 

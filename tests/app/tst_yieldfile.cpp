@@ -310,17 +310,30 @@ private slots:
     }
 
     // A refused load names its key once and changes neither page.
+    void refusedLoadChangesNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no number")
+            << "[GENERAL]\nSpindle=73\nRunSpeed=2\nImmersionMark=1\nTorqueReduction=abc\n"
+            << "The file cannot be loaded. Key \"TorqueReduction\" in section [GENERAL]: \"abc\" "
+               "is not a valid number.";
+        // The list would select a spindle it does not show.
+        QTest::newRow("a viscosity spindle")
+            << "[GENERAL]\nSpindle=1\nRunSpeed=2\nImmersionMark=1\n"
+            << "The file cannot be loaded. Key \"Spindle\" in section [GENERAL]: 1 is not a "
+               "spindle of the yield list.";
+    }
     void refusedLoadChangesNothing()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
         WindowFixture fixture;
         showYieldPage(fixture);
         setText(fixture, "RunSpeed", "1");
         const QStringList before = yieldPageState(fixture);
-        fixture.window->LoadYieldTest(verifiedProgramText(
-            "[GENERAL]\nSpindle=73\nRunSpeed=2\nImmersionMark=1\nTorqueReduction=abc\n"));
-        QCOMPARE(fixture.dialogs.texts(Kind::Message),
-                 QStringList{"The file cannot be loaded. Key \"TorqueReduction\" in section "
-                             "[GENERAL]: \"abc\" is not a valid number."});
+        fixture.window->LoadYieldTest(verifiedProgramText(text));
+        QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList{message});
         QCOMPARE(yieldPageState(fixture), before);
         QCOMPARE(fixture.grid()->rowCount(), 2);
         QCOMPARE(TotalStep_Count, 1);
@@ -374,22 +387,15 @@ private slots:
 
     // Loaded from the viscosity page while it shows 1/S: the yield page works in RPM, so
     // the speeds are shown as stored, and the viscosity page keeps its unit without a
-    // word, whether the spindle has a shear rate or not.
-    void loadWhile1PerSIsShown_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::newRow("QY-71, no shear rate") << 71;
-        QTest::newRow("unknown code, first item") << 999;
-    }
+    // word.
     void loadWhile1PerSIsShown()
     {
-        QFETCH(int, code);
         WindowFixture fixture;
         auto *unit = fixture.control<ComboList>("SPDUnitCmbBox");
         fixture.window->SPDUnitCmbBoxItemSelected(nullptr, 1);
         QCOMPARE(unit->currentIndex(), 1);
-        fixture.window->LoadYieldTest(verifiedProgramText(
-            QStringLiteral("[GENERAL]\nSpindle=%1\nRunSpeed=2.5\nPreShearSpeed=200\n").arg(code)));
+        fixture.window->LoadYieldTest(
+            verifiedProgramText("[GENERAL]\nSpindle=71\nRunSpeed=2.5\nPreShearSpeed=200\n"));
         QCOMPARE(fixture.dialogs.shown, QList<RecordingDialogs::Shown>());
         QCOMPARE(unit->currentIndex(), 1);
         QCOMPARE(fixture.control<Edit>("RunSpeed")->text(), QStringLiteral("2.50"));

@@ -2,6 +2,8 @@
 // Input: the display units (see takeViscosityDisplayUnits: 6 bytes), then the text (see
 // fuzzText). Properties:
 // - the parser answers with a program or one message, and raises nothing;
+// - the interval, averaging time and stable period of a program it accepts are no longer
+//   than their time groups in the step panel show, as the grid's cells take them;
 // - a program it accepts, written by the project's builder and framed, passes the
 //   checksum test and is accepted again; written once more, it loads back unchanged.
 //   (A file of other hands may lack keys or hold values the editor writes otherwise, so
@@ -12,10 +14,12 @@
 #include "support/fuzzinput.h"
 #include "support/property.h"
 
+#include "numbers/durationcell.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/framing.h"
 #include "programfiles/viscosityprogramparser.h"
 #include "programfiles/viscosityprogramtext.h"
+#include "rules/steplimits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +47,20 @@ std::optional<ViscosityProgram> writtenAndLoaded(const ViscosityProgram &program
     return parsed.value().program;
 }
 
+void requireShownDurations(const ViscosityProgram &program, const QString &text)
+{
+    for (const ViscosityStepRow &row : program.steps) {
+        const std::pair<const QString &, qint32> durations[] = {
+            {row.intTime, StepLimits::longestHourGroupDuration},
+            {row.avgTime, StepLimits::longestAveragingTime},
+            {row.stablePeriod, StepLimits::longestStablePeriod}};
+        for (const auto &[cell, longest] : durations)
+            FUZZ_REQUIRE(durationCellWithin(cell, longest),
+                         QStringLiteral("text ") + shown(text) + QStringLiteral(" loads ") +
+                             shown(cell) + QStringLiteral(", longer than %1 s").arg(longest));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -57,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     FUZZ_REQUIRE(parsed.message().isEmpty(), shown(parsed.message()));
+    requireShownDurations(parsed.value().program, text);
 
     // A file of other hands may lack keys or hold values the editor writes otherwise;
     // once the editor has written the program, it must load back as it was written.

@@ -2,6 +2,7 @@
 // Input: the file context (see takeYieldFileContext: 4 bytes), then the text (see
 // fuzzText). Properties:
 // - the parser answers with a page or one message, and raises nothing;
+// - a page it loads has a spindle the yield list offers;
 // - a page it loads, written by the project's writer and framed, passes the checksum
 //   test and loads again; written once more, it loads back unchanged. (A file of other
 //   hands may hold values the editor writes otherwise, so the first load may differ
@@ -17,6 +18,7 @@
 #include "programfiles/framing.h"
 #include "programfiles/yieldprogramparser.h"
 #include "programfiles/yieldprogramtext.h"
+#include "units/spindles.h"
 
 #include <QStringList>
 
@@ -88,6 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     FUZZ_REQUIRE(parsed.message().isEmpty(), shown(parsed.message()));
+    const int spindle = parsed.page().spindleItem;
+    FUZZ_REQUIRE(spindle >= 0 && spindle < num_spdls && isYieldSpindle(SpindleData[spindle + 1]),
+                 QStringLiteral("text ") + shown(text) +
+                     QStringLiteral(" loads spindle item %1, which the yield list does not offer")
+                         .arg(spindle));
 
     // A file of other hands may hold values the editor writes otherwise; once the editor
     // has written the page, it must load back as it was written.

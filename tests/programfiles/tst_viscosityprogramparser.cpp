@@ -352,6 +352,51 @@ private slots:
     }
 
     // One message naming the key and the section, and nothing given back.
+    // A duration loads only up to the longest its time group in the step panel shows, as
+    // the grid's cell takes it; other values in the same keys are no durations.
+    void durationsUpToWhatTheirFieldShows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        const auto above = [](const char *key, const char *value, int longest) {
+            return QStringLiteral("The value %1 is above %2, the longest duration in seconds its "
+                                  "field shows.\nKey \"%3\" in section [STEP 1].")
+                .arg(QLatin1String(value))
+                .arg(longest)
+                .arg(QLatin1String(key));
+        };
+        QTest::newRow("each at its longest")
+            << stepWith("IntTime=359999\nAvgTime=1799\nStablePeriod=1859\nEndType=0\n"
+                        "EndVal=359999\nQCType=3\nQCLow=359999\nQCHigh=359999\n")
+            << "";
+        QTest::newRow("no durations: counts and torque limits")
+            << stepWith("EndType=1\nEndVal=999999\nQCType=4\nQCHigh=999999\n") << "";
+        QTest::newRow("interval") << stepWith("IntTime=360000\n")
+                                  << above("IntTime", "360000", 359999);
+        QTest::newRow("averaging time")
+            << stepWith("AvgTime=99999\n") << above("AvgTime", "99999", 1799);
+        QTest::newRow("averaging time 30:00")
+            << stepWith("AvgTime=1800\n") << above("AvgTime", "1800", 1799);
+        QTest::newRow("stable period")
+            << stepWith("StablePeriod=1860\n") << above("StablePeriod", "1860", 1859);
+        QTest::newRow("end time") << stepWith("EndType=0\nEndVal=360000\n")
+                                  << above("EndVal", "360000", 359999);
+        QTest::newRow("QC time limit rounded up")
+            << stepWith("QCType=3\nQCHigh=359999.5\n") << above("QCHigh", "359999.5", 359999);
+        // Old files kept the averaging time of "Single Point Averaging" in the interval time.
+        QTest::newRow("old file's averaging time")
+            << "[GENERAL]\nSteps=1\n[STEP 1]\nDataCol=1\nIntTime=1800\n"
+            << above("IntTime", "1800", 1799);
+    }
+    void durationsUpToWhatTheirFieldShows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        const ViscosityParseResult parsed = parseViscosityProgram(text, defaultViscosityUnits());
+        QCOMPARE(parsed.message(), refusal);
+        QCOMPARE(parsed.isAccepted(), refusal.isEmpty());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("text");

@@ -71,12 +71,12 @@ private slots:
         const QChar period('.');
         QTest::newRow("every key missing")
             << period << tu_C << general(QString())
-            << "spindle 0, mark 0, screen 0, x 0, y 0 | speeds 0.00 0.00 0.00 | set point on "
+            << "spindle 47, mark 0, screen 0, x 0, y 0 | speeds 0.00 0.00 0.00 | set point on "
                "0.0 | pre-shear 0:0, wait 0:0 | torque 0.00 | limits 0.00 0.00 | path \"\" clear "
                "| instructions \"\"";
         QTest::newRow("every key missing, F, comma")
             << QChar(',') << tu_F << general(QString())
-            << "spindle 0, mark 0, screen 0, x 0, y 0 | speeds 0,00 0,00 0,00 | set point on "
+            << "spindle 47, mark 0, screen 0, x 0, y 0 | speeds 0,00 0,00 0,00 | set point on "
                "32,0 | pre-shear 0:0, wait 0:0 | torque 0,00 | limits 0,00 0,00 | path \"\" clear "
                "| instructions \"\"";
         QTest::newRow("all keys, letter case and blanks ignored")
@@ -92,14 +92,14 @@ private slots:
         // A .vsp chosen under the yield filter: the shared keys apply, the rest default.
         QTest::newRow("viscosity file")
             << period << tu_C
-            << general("FileRevision= 1\nSpindle=3\nSpindleName=QN-3\nSMC=10\nSRC=0\nYMC=0\n"
+            << general("FileRevision= 1\nSpindle=72\nSpindleName=QY-72\nSMC=11.1\nSRC=0\nYMC=0\n"
                        "Steps=1\nInstructions=Mix\nResultsPath=/v\nUseResultsPath=0\n"
                        "ResultsScreen=1\nXAxis=3\nYAxis=7\nMathModel=6\nTestAveraging=0\n"
                        "TestAveragingBitfield=1\n\n[STEP 1]\nSpeed=10000\nTemperature=2500\n"
                        "DataCol=0\nIntTime=5\nCollectPointAtEnd=0\nAvgTime=0\nDensity=1\n"
                        "EndType=0\nEndVal=60\nEndTolerance=0\nDropFromMax=0\nStablePeriod=0\n"
                        "QCType=0\n")
-            << "spindle 3, mark 0, screen 1, x 3, y 7 | speeds 0.00 0.00 0.00 | set point on "
+            << "spindle 48, mark 0, screen 1, x 3, y 7 | speeds 0.00 0.00 0.00 | set point on "
                "0.0 | pre-shear 0:0, wait 0:0 | torque 0.00 | limits 0.00 0.00 | path \"/v\" "
                "clear | instructions \"Mix\"";
     }
@@ -187,24 +187,36 @@ private slots:
         }
     }
 
+    // Only a spindle the yield list offers loads; a file without the key gets its first.
     void spindle_data()
     {
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("lines");
         QTest::addColumn<int>("item");
-        QTest::newRow("71") << "71" << 47;
-        QTest::newRow("1: first family") << "1" << 1;
-        QTest::newRow("96: not in the yield list") << "96" << 0;
-        QTest::newRow("unknown") << "99" << 0;
-        QTest::newRow("70") << "70" << 46;
+        QTest::addColumn<QString>("refusal"); // empty: loaded
+        QTest::newRow("71") << "Spindle=71\n" << 47 << "";
+        QTest::newRow("75") << "Spindle=75\n" << 51 << "";
+        QTest::newRow("missing: QY-71") << "" << 47 << "";
+        const auto refused = [](const char *code) {
+            return refusalOf("Spindle",
+                             QStringLiteral("%1 is not a spindle of the yield list.").arg(code));
+        };
+        QTest::newRow("1: viscosity spindles only") << "Spindle=1\n" << 0 << refused("1");
+        QTest::newRow("0: QKV") << "Spindle=0\n" << 0 << refused("0");
+        QTest::newRow("70: no yield constant") << "Spindle=70\n" << 0 << refused("70");
+        QTest::newRow("96: the last spindle") << "Spindle=96\n" << 0 << refused("96");
+        QTest::newRow("unknown") << "Spindle=99\n" << 0 << refused("99");
     }
     void spindle()
     {
-        QFETCH(QString, stored);
+        QFETCH(QString, lines);
         QFETCH(int, item);
-        const YieldProgramParse parse = parseYieldProgram(general("Spindle=" + stored + "\n"),
-                                                          YieldFileContext{ssu_Dpcm2, tu_C});
-        QVERIFY(parse.isLoaded());
-        QCOMPARE(parse.page().spindleItem, item);
+        QFETCH(QString, refusal);
+        const YieldProgramParse parse =
+            parseYieldProgram(general(lines), YieldFileContext{ssu_Dpcm2, tu_C});
+        QCOMPARE(parse.message(), refusal);
+        QCOMPARE(parse.isLoaded(), refusal.isEmpty());
+        if (parse.isLoaded())
+            QCOMPARE(parse.page().spindleItem, item);
     }
 
     void positions_data()

@@ -31,8 +31,10 @@ private slots:
     void cleanupTestCase() { qputenv("HOME", m_savedHome); }
     void init() { QDir(m_home.path() + QStringLiteral("/Documents")).removeRecursively(); }
 
+    // Without a list of user folders (user-dirs.dirs) the documents are ~/Documents.
     void documentsAreThePersonalAndPublicDocuments()
     {
+        QVERIFY(!QFileInfo::exists(m_home.path() + QStringLiteral("/.config/user-dirs.dirs")));
         const QString documents = m_home.path() + QStringLiteral("/Documents");
         QVERIFY(QDir().mkpath(documents));
         StandardFolderProvider provider;

@@ -7,3 +7,8 @@ class QWidget;
 // leaving it nor entering the next one (see enterexit.h).
 void setControlVisible(QWidget *control, bool visible);
 void setControlEnabled(QWidget *control, bool enabled);
+
+// A control held disabled stays disabled whatever setControlEnabled asks meanwhile; it
+// takes the state last asked for when the hold ends. So the rules that open and close a
+// field go on deciding while something else keeps the whole field shut.
+void holdControlDisabled(QWidget *control, bool held);
