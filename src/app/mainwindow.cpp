@@ -122,6 +122,12 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     // to the next button, where a space or Enter meant for it would delete a step.
     for (QWidget *button : {ui->AddStep_Btn, ui->InsertStep_Btn, ui->DeleteStep_Btn})
         setFocusFallback(button, [this] { return ui->Speed; });
+    // A page shown again never hands the focus back to one of its buttons: it goes to the
+    // page's first field instead.
+    keepFocusOffButtonsOfShownPage(ui->AdvOfficePager1, [this](int page) -> QWidget * {
+        return ui->AdvOfficePager1->widget(page) == ui->AdvOfficePage1 ? ui->Speed
+                                                                       : ui->PreShearSpeed;
+    });
     m_statusClock = new StatusClock(ui->stbar_main);
     // The instruction shows a few lines in any font; the step grid takes the height left.
     ui->Instruction->setMinimumHeight(ui->Instruction->fontMetrics().lineSpacing() * 4);
