@@ -159,15 +159,37 @@ void Tmain_form::localiseDesignedNumbers()
 }
 
 // The designed client area is also the minimum; where the screen is smaller, the available
-// area becomes the minimum and the pages scroll.
+// area less the window's frame becomes the minimum and the pages scroll. The window manager
+// adds the frame only after the window is shown, so the window is fitted again whenever its
+// frame or the screen's available area changes: window and frame then fit that area.
 void Tmain_form::fitToScreen()
 {
-    QSize minimum = designedClientSize;
-    if (const QScreen *display = screen()) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        minimum = minimum.boundedTo(display->availableSize() - frame);
+    const QScreen *display = screen();
+    if (!display) {
+        setMinimumSize(designedClientSize);
+        return;
     }
-    setMinimumSize(minimum);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect area = display->availableGeometry();
+    if (frame == m_fittedFrame && area == m_fittedArea)
+        return;
+    m_fittedFrame = frame;
+    m_fittedArea = area;
+    const QSize room = area.size() - frame;
+    setMinimumSize(designedClientSize.boundedTo(room));
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize fitted = size().boundedTo(room);
+    if (fitted != size())
+        resize(fitted);
+    QRect framed(frameGeometry().topLeft(), fitted + frame);
+    if (area.contains(framed))
+        return;
+    framed.moveLeft(
+        std::max(area.left(), std::min(framed.left(), area.right() + 1 - framed.width())));
+    framed.moveTop(
+        std::max(area.top(), std::min(framed.top(), area.bottom() + 1 - framed.height())));
+    move(framed.topLeft());
 }
 
 void Tmain_form::showEvent(QShowEvent *event)
@@ -178,6 +200,18 @@ void Tmain_form::showEvent(QShowEvent *event)
         fitToScreen();
         runOperatorEvent([this] { m_onShow(); });
     }
+}
+
+void Tmain_form::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitToScreen();
+}
+
+void Tmain_form::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToScreen();
 }
 
 void Tmain_form::closeEvent(QCloseEvent *event)
