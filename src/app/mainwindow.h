@@ -244,6 +244,7 @@ private:
     QcType panelQcType() const;
     QcLimitContext qcLimitContext() const;
     void updateViscosityFieldStates(bool announce);
+    void judgeKinematicValuesAgain();
 
     // Yield page (mainwindow_yield.cpp).
     void setUpYieldNumberEdits();
