@@ -2,6 +2,8 @@
 
 #include "stepgridcolumns.h"
 
+#include "app/grid/gridheader.h"
+
 #include "app/grid/columngriddelegate.h"
 #include "app/platform/edit.h"
 #include "editor/editorstate.h"
@@ -405,6 +407,21 @@ private slots:
         settleLayouts();
         QCOMPARE(grid()->viewport()->grab(cell).toImage(), cutCell);
         QCOMPARE(header->viewport()->grab(caption).toImage(), cutCaption);
+    }
+
+    // "Step#" narrowed by hand ends in an ellipsis, as every other caption does, rather
+    // than clipped at both ends.
+    void aNarrowedStepNumberCaptionEndsInAnEllipsis()
+    {
+        window()->resize(1280, 741);
+        settleLayouts();
+        const auto *header = dynamic_cast<GridHeader *>(stepNumbers()->horizontalHeader());
+        QVERIFY(header);
+        QCOMPARE(header->shownCaption(0), QStringLiteral("Step#"));
+        stepNumbers()->horizontalHeader()->resizeSection(0, header->sectionSize(0) / 2);
+        settleLayouts();
+        const QString shown = header->shownCaption(0);
+        QVERIFY2(shown.startsWith(u'S') && shown.endsWith(QChar(0x2026)), qPrintable(shown));
     }
 
     // The edge seen right of "Step#" sizes the step numbers, scrolled or not; the grid's
