@@ -286,10 +286,14 @@ void Tmain_form::FormShow(QObject *Sender)
                       ui->CheckBox2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     grid->setCellEditor(StepCol::CollectPointAtEnd, row, CellEditorKind::CheckBox);
     grid->setCellText(StepCol::AvgTime, row, QString::number(avrtime));
-    grid->setCellText(StepCol::Density, row, ui->Density->text());
+    // Density and end value in the forms every added step gets: the panel's default
+    // density, and under "Time" the end time in seconds.
+    grid->setCellText(StepCol::Density, row, zeroDecimalText());
     grid->setComboIndex(StepCol::EndType, row, ui->EndType->currentIndex());
     grid->setComboIndex(StepCol::EndOp, row, ui->cbx_Operation->currentIndex());
-    grid->setCellText(StepCol::EndVal, row, ui->EndVal->text());
+    grid->setCellText(StepCol::EndVal, row,
+                      panelEndCondition() == EndCondition::Time ? QString::number(endtime)
+                                                                : ui->EndVal->text());
     grid->setCellText(StepCol::EndTolerance, row, ui->EndTolerance->text());
     grid->setCellText(StepCol::MaxDrop, row, QStringLiteral("0"));
     grid->setCellText(StepCol::StablePeriod, row, QString::number(stabletime));

@@ -261,7 +261,8 @@ private slots:
         QCOMPARE(grid()->isColumnFixed(column), fixed);
     }
 
-    // Row 1 as the window's showing fills it from the step panel.
+    // Row 1 as the window's showing fills it from the step panel; density and end time in
+    // the forms every added step gets (the panel's "0.00", the end time in seconds).
     void rowOneAfterStart_data()
     {
         QTest::addColumn<QChar>("separator");
@@ -278,9 +279,8 @@ private slots:
         QStringList row;
         for (int column = 0; column < StepCol::count; ++column)
             row << grid()->cellText(column, 1);
-        QCOMPARE(row, (QStringList{"1", zero, "---", "No Data", "0", "0", "0",
-                                   QStringLiteral("0") + separator + QStringLiteral("0000"), "Time",
-                                   "=", zero, zero, "0", "0", "None", "0", "0", "0"}));
+        QCOMPARE(row, (QStringList{"1", zero, "---", "No Data", "0", "0", "0", zero, "Time", "=",
+                                   "0", zero, "0", "0", "None", "0", "0", "0"}));
         QCOMPARE(grid()->cellEditor(StepCol::CollectPointAtEnd, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->cellEditor(StepCol::CalcAvrg, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->selectionTopRow(), 1);
