@@ -122,6 +122,12 @@ Tmain_form::Tmain_form(Dialogs &dialogs, QWidget *parent)
     // to the next button, where a space or Enter meant for it would delete a step.
     for (QWidget *button : {ui->AddStep_Btn, ui->InsertStep_Btn, ui->DeleteStep_Btn})
         setFocusFallback(button, [this] { return ui->Speed; });
+    // A page shown again never hands the focus back to one of its buttons: it goes to the
+    // page's first field instead.
+    keepFocusOffButtonsOfShownPage(ui->AdvOfficePager1, [this](int page) -> QWidget * {
+        return ui->AdvOfficePager1->widget(page) == ui->AdvOfficePage1 ? ui->Speed
+                                                                       : ui->PreShearSpeed;
+    });
     m_statusClock = new StatusClock(ui->stbar_main);
     // The instruction shows a few lines in any font; the step grid takes the height left.
     ui->Instruction->setMinimumHeight(ui->Instruction->fontMetrics().lineSpacing() * 4);
@@ -153,15 +159,37 @@ void Tmain_form::localiseDesignedNumbers()
 }
 
 // The designed client area is also the minimum; where the screen is smaller, the available
-// area becomes the minimum and the pages scroll.
+// area less the window's frame becomes the minimum and the pages scroll. The window manager
+// adds the frame only after the window is shown, so the window is fitted again whenever its
+// frame or the screen's available area changes: window and frame then fit that area.
 void Tmain_form::fitToScreen()
 {
-    QSize minimum = designedClientSize;
-    if (const QScreen *display = screen()) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        minimum = minimum.boundedTo(display->availableSize() - frame);
+    const QScreen *display = screen();
+    if (!display) {
+        setMinimumSize(designedClientSize);
+        return;
     }
-    setMinimumSize(minimum);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect area = display->availableGeometry();
+    if (frame == m_fittedFrame && area == m_fittedArea)
+        return;
+    m_fittedFrame = frame;
+    m_fittedArea = area;
+    const QSize room = area.size() - frame;
+    setMinimumSize(designedClientSize.boundedTo(room));
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize fitted = size().boundedTo(room);
+    if (fitted != size())
+        resize(fitted);
+    QRect framed(frameGeometry().topLeft(), fitted + frame);
+    if (area.contains(framed))
+        return;
+    framed.moveLeft(
+        std::max(area.left(), std::min(framed.left(), area.right() + 1 - framed.width())));
+    framed.moveTop(
+        std::max(area.top(), std::min(framed.top(), area.bottom() + 1 - framed.height())));
+    move(framed.topLeft());
 }
 
 void Tmain_form::showEvent(QShowEvent *event)
@@ -172,6 +200,18 @@ void Tmain_form::showEvent(QShowEvent *event)
         fitToScreen();
         runOperatorEvent([this] { m_onShow(); });
     }
+}
+
+void Tmain_form::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitToScreen();
+}
+
+void Tmain_form::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToScreen();
 }
 
 void Tmain_form::closeEvent(QCloseEvent *event)
@@ -246,10 +286,14 @@ void Tmain_form::FormShow(QObject *Sender)
                       ui->CheckBox2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     grid->setCellEditor(StepCol::CollectPointAtEnd, row, CellEditorKind::CheckBox);
     grid->setCellText(StepCol::AvgTime, row, QString::number(avrtime));
-    grid->setCellText(StepCol::Density, row, ui->Density->text());
+    // Density and end value in the forms every added step gets: the panel's default
+    // density, and under "Time" the end time in seconds.
+    grid->setCellText(StepCol::Density, row, zeroDecimalText());
     grid->setComboIndex(StepCol::EndType, row, ui->EndType->currentIndex());
     grid->setComboIndex(StepCol::EndOp, row, ui->cbx_Operation->currentIndex());
-    grid->setCellText(StepCol::EndVal, row, ui->EndVal->text());
+    grid->setCellText(StepCol::EndVal, row,
+                      panelEndCondition() == EndCondition::Time ? QString::number(endtime)
+                                                                : ui->EndVal->text());
     grid->setCellText(StepCol::EndTolerance, row, ui->EndTolerance->text());
     grid->setCellText(StepCol::MaxDrop, row, QStringLiteral("0"));
     grid->setCellText(StepCol::StablePeriod, row, QString::number(stabletime));

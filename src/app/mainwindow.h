@@ -156,6 +156,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -243,6 +245,7 @@ private:
     QcType panelQcType() const;
     QcLimitContext qcLimitContext() const;
     void updateViscosityFieldStates(bool announce);
+    void judgeKinematicValuesAgain();
 
     // Yield page (mainwindow_yield.cpp).
     void setUpYieldNumberEdits();
@@ -290,6 +293,10 @@ private:
     std::function<void()> m_onCreate;
     std::function<void()> m_onShow;
     std::function<void()> m_onClose;
+
+    // The frame and the screen's available area the window was last fitted to.
+    QSize m_fittedFrame;
+    QRect m_fittedArea;
 };
 
 // The one main window, set by the program block.

@@ -12,6 +12,7 @@
 #include "rules/steprules.h"
 #include "units/spindles.h"
 #include "units/unittypes.h"
+#include "units/viscosityconversion.h"
 
 namespace {
 
@@ -77,6 +78,28 @@ void Tmain_form::DensityExit(QObject *Sender)
     DensityContext context;
     context.densityUnit = UnitTypes[UnitKind::density].Curr;
     applyVerdict(densityRule(ui->Density->text(), context), ui->Density);
+    judgeKinematicValuesAgain();
+}
+
+// Under a kinematic viscosity unit the step's viscosity values are limited in cP through
+// its density: a new density judges the open ones again by their rules, told and reset as
+// when they are typed, so that none reaches the file beyond its limit.
+void Tmain_form::judgeKinematicValuesAgain()
+{
+    if (!isKinematicViscosityUnit(UnitTypes[UnitKind::viscosity].Curr))
+        return;
+    if (panelEndCondition() == EndCondition::Viscosity) {
+        if (ui->EndVal->isEnabled())
+            EndValExit(ui->EndVal);
+        if (ui->EndTolerance->isEnabled())
+            EndToleranceExit(ui->EndTolerance);
+    }
+    if (panelQcType() == QcType::Viscosity && ui->QCLow->isEnabled()) {
+        // The range of the QC type, the same for either limit; the order of the two is
+        // no matter of the density.
+        applyVerdict(qcHighRule(ui->QCLow->text(), qcLimitContext()), ui->QCLow);
+        QCHighExit(ui->QCHigh);
+    }
 }
 
 void Tmain_form::EndValExit(QObject *Sender)
@@ -132,6 +155,7 @@ void Tmain_form::updateViscosityFieldStates(bool announce)
     context.densityUnit = UnitTypes[UnitKind::density].Curr;
     const FieldEnabling enabling = fieldEnabling(context);
     setControlEnabled(ui->EndVal, enabling.endVal);
+    setControlEnabled(ui->EndTolerance, enabling.endTolerance);
     setControlEnabled(ui->QCLow, enabling.qcLow);
     setControlEnabled(ui->QCHigh, enabling.qcHigh);
     if (announce) {

@@ -27,7 +27,7 @@ FieldEnabling fieldEnabling(const FieldEnablingContext &context)
 
     const QString message = densityNeededMessage(context.viscosityUnit);
     if (endValueNeedsDensity) {
-        enabling.endVal = false;
+        enabling.endVal = enabling.endTolerance = false;
         enabling.densityMessages << message;
     }
     if (qcNeedsDensity) {

@@ -14,8 +14,9 @@
 // - the QC limits are open for the QC types Shear Stress, Temperature, Torque and
 //   Viscosity, closed for Time, None and an index outside the list;
 // - under a kinematic viscosity unit (cSt, mm²/s), a step without a density (a density
-//   field that is no number, or not above 0) closes the end value for the end condition
-//   Viscosity and the QC limits for the QC type Viscosity.
+//   field that is no number, or not above 0) closes the end value and its tolerance for
+//   the end condition Viscosity and the QC limits for the QC type Viscosity: no rule can
+//   judge a value typed there.
 struct FieldEnablingContext
 {
     EndCondition endCondition = EndCondition::Time;
@@ -29,6 +30,7 @@ struct FieldEnablingContext
 struct FieldEnabling
 {
     bool endVal = true;
+    bool endTolerance = true;
     bool qcLow = false;
     bool qcHigh = false;
     // One density message for each group closed for want of a density: the end value's

@@ -47,7 +47,7 @@ private:
     QString viscosityFields() const
     {
         QStringList states;
-        for (const char *field : {"EndVal", "QCLow", "QCHigh"})
+        for (const char *field : {"EndVal", "EndTolerance", "QCLow", "QCHigh"})
             states << QLatin1String(field) + (op().edit(field)->isEnabled()
                                                   ? QLatin1String(" open")
                                                   : QLatin1String(" closed"));
@@ -168,11 +168,13 @@ private slots:
     {
         start();
         op().act("pick EndType 4; pick QCType 4");
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal open;QCLow open;QCHigh open"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal open;EndTolerance open;QCLow open;QCHigh open"));
         op().pick("ViscUnitCmbBox", 4);
         QCOMPARE(dialogs().texts(Kind::Message),
                  QStringList({densityMessage("cSt"), densityMessage("cSt")}));
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal closed;EndTolerance closed;QCLow closed;QCHigh closed"));
         for (const char *label : {"EndVal_lbl", "EndTol_lbl", "QCLOW_lbl", "QCHigh_lbl"})
             QCOMPARE(op().text(label), QStringLiteral("cSt"));
 
@@ -180,12 +182,14 @@ private slots:
         dialogs().clear();
         op().type("Density", "1.2");
         op().enter("Instruction");
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal open;QCLow open;QCHigh open"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal open;EndTolerance open;QCLow open;QCHigh open"));
         QVERIFY(dialogs().shown.isEmpty());
 
         // And emptying it closes them, without a word until a unit is picked.
         op().type("Density", "0");
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal closed;EndTolerance closed;QCLow closed;QCHigh closed"));
     }
 
     void aDynamicUnitOpensTheFieldsAgain_data()
@@ -211,7 +215,8 @@ private slots:
         dialogs().clear();
         op().act(pick);
         QVERIFY(dialogs().shown.isEmpty());
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal open;QCLow open;QCHigh open"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal open;EndTolerance open;QCLow open;QCHigh open"));
         for (const char *label : {"EndVal_lbl", "EndTol_lbl", "QCLOW_lbl", "QCHigh_lbl"})
             QCOMPARE(op().text(label), unit);
     }
@@ -231,9 +236,11 @@ private slots:
 
         op().clickRow(2);
         QCOMPARE(op().text("Density"), QStringLiteral("1.2"));
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal open;QCLow open;QCHigh open"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal open;EndTolerance open;QCLow open;QCHigh open"));
         op().clickRow(1);
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal closed;EndTolerance closed;QCLow closed;QCHigh closed"));
         QVERIFY(dialogs().shown.isEmpty());
     }
 
@@ -242,11 +249,13 @@ private slots:
         start();
         // QC type "None": its limits stay closed whatever the unit.
         op().act("pick EndType 4; type Density 1; pick ViscUnitCmbBox 1");
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal open;QCLow closed;QCHigh closed"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal open;EndTolerance open;QCLow closed;QCHigh closed"));
         // Only the end condition uses the viscosity: one message.
         op().act("type Density 0; pick ViscUnitCmbBox 4");
         QCOMPARE(dialogs().texts(Kind::Message), QStringList{densityMessage("cSt")});
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal closed;EndTolerance closed;QCLow closed;QCHigh closed"));
     }
 
     // Modes chosen under a kinematic unit close their fields at once, without a word.
@@ -256,13 +265,17 @@ private slots:
         op().pick("ViscUnitCmbBox", 4);
         QVERIFY(dialogs().shown.isEmpty());
         op().pick("EndType", 4);
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal closed;EndTolerance closed;QCLow closed;QCHigh closed"));
         op().pick("QCType", 4);
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow closed;QCHigh closed"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal closed;EndTolerance closed;QCLow closed;QCHigh closed"));
         op().pick("QCType", 3);
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal closed;QCLow open;QCHigh open"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal closed;EndTolerance closed;QCLow open;QCHigh open"));
         op().pick("EndType", 3);
-        QCOMPARE(viscosityFields(), QStringLiteral("EndVal open;QCLow open;QCHigh open"));
+        QCOMPARE(viscosityFields(),
+                 QStringLiteral("EndVal open;EndTolerance open;QCLow open;QCHigh open"));
         QVERIFY(dialogs().shown.isEmpty());
     }
 

@@ -247,6 +247,64 @@ private slots:
         QCOMPARE(grid()->cellText(columnOf(field, setup), 1), shown);
     }
 
+    // Under a kinematic unit a viscosity's limit in cP goes through the step's density: a
+    // new density judges the step's viscosity values again, told and reset as when typed.
+    void aNewDensityJudgesTheViscosityValuesAgain_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("fields"); // "name=text after the new density"
+
+        QTest::newRow("tolerance, mm²/s, 1 to 9")
+            << "pick EndType 4; type Density 1; pick ViscUnitCmbBox 5;"
+               "type EndTolerance 400000000"
+            << "9" << QStringList{"Viscosity limit is between 0 and 55555555.56 mm²/s"}
+            << QStringList{"EndTolerance=0.0"};
+        QTest::newRow("end value, cSt, 1 to 9")
+            << "pick EndType 4; type Density 1; pick ViscUnitCmbBox 4; type EndVal 9000000000"
+            << "9" << QStringList{"Viscosity limit is between 0.00 and 1111111111.11 cSt"}
+            << QStringList{"EndVal=0.0"};
+        QTest::newRow("QC limits, cSt, 1 to 9")
+            << "pick QCType 4; type Density 1; pick ViscUnitCmbBox 4; type QCHigh 3000000000;"
+               "type QCLow 2000000000"
+            << "9"
+            << QStringList{"Viscosity limit is between 0.00 and 1111111111.11 cSt",
+                           "Viscosity limit is between 0.00 and 1111111111.11 cSt"}
+            << QStringList{"QCLow=0.0", "QCHigh=0.0"};
+        QTest::newRow("within the new limits")
+            << "pick EndType 4; pick QCType 4; type Density 9; pick ViscUnitCmbBox 4;"
+               "type EndVal 1000; type EndTolerance 50; type QCHigh 20; type QCLow 10"
+            << "1" << QStringList()
+            << QStringList{"EndVal=1000", "EndTolerance=50", "QCLow=10", "QCHigh=20"};
+        QTest::newRow("a dynamic unit needs no density")
+            << "pick EndType 4; type Density 1; type EndTolerance 400000000"
+            << "9" << QStringList() << QStringList{"EndTolerance=400000000"};
+    }
+
+    void aNewDensityJudgesTheViscosityValuesAgain()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, density);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, fields);
+        start();
+        op().act(setup);
+        leave();
+        QVERIFY(!QTest::currentTestFailed());
+        dialogs().clear();
+
+        op().type("Density", density);
+        leave();
+        QCOMPARE(dialogs().texts(Kind::Message), messages);
+        for (const QString &expected : fields) {
+            const QString name = expected.section(u'=', 0, 0);
+            const QString text = expected.section(u'=', 1);
+            QCOMPARE(op().text(name.toLatin1().constData()), text);
+            QCOMPARE(grid()->cellText(columnOf(name), 1), text);
+        }
+    }
+
     // A real-number field takes what can still become a number, typed or pasted, so
     // leaving it never ends in the error box; the bound row follows the field.
     void aNumberFieldRefusesMalformedNumbers_data()

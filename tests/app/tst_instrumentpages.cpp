@@ -153,6 +153,54 @@ private slots:
         QVERIFY(dialogs().shown.isEmpty());
     }
 
+    // Qt gives a page shown again the focus it last had there; a button that had it would
+    // act on Enter or Space unasked (delete a step, open the save dialog).
+    void aPageShownAgainGivesItsFirstFieldTheFocusNotAButton_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fieldOnOtherPage");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Delete Step") << viscosityPage << "DeleteStep_Btn"
+                                     << "ZeroSpeed"
+                                     << "Speed";
+        QTest::newRow("viscosity Save Test") << viscosityPage << "SaveViscProgram_btn"
+                                             << "ZeroSpeed"
+                                             << "Speed";
+        QTest::newRow("yield Save Test") << yieldPage << "SaveYldProgram_bttn"
+                                         << "Speed"
+                                         << "PreShearSpeed";
+    }
+
+    void aPageShownAgainGivesItsFirstFieldTheFocusNotAButton()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QString, fieldOnOtherPage);
+        QFETCH(QString, field);
+        const int otherPage = page == viscosityPage ? yieldPage : viscosityPage;
+        start();
+        addSteps(1);
+        op().clickTab("AdvToolBarPager1", page);
+        op().click(button.toLatin1().constData()); // a save dialog is cancelled
+        op().clickTab("AdvToolBarPager1", otherPage);
+        op().enter(fieldOnOtherPage.toLatin1().constData());
+        dialogs().clear();
+        const int steps = op().steps();
+
+        op().clickTab("AdvToolBarPager1", page);
+        QCOMPARE(QApplication::focusWidget(), fixture().control(field.toLatin1().constData()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(op().steps(), steps);
+        QVERIFY(dialogs().fileRequests.isEmpty());
+        // Entered: what is typed there reaches the step shown.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        if (page == viscosityPage)
+            QCOMPARE(grid()->cellText(StepCol::SPEED, steps), QStringLiteral("12"));
+    }
+
     void aSpindleWithoutShearRateCannotTakeBackPerSecond()
     {
         start();

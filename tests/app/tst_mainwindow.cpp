@@ -750,6 +750,10 @@ private slots:
         const QSize expected = QSize(1280, 741).boundedTo(available);
         QCOMPARE(fixture.window->minimumSize(), expected);
         QVERIFY(fixture.window->width() <= QSize(1280, 741).boundedTo(available + frame).width());
+        // The frame comes when the window is shown; window and frame then fit the screen.
+        QVERIFY(!frame.isEmpty());
+        QVERIFY(fixture.window->screen()->availableGeometry().contains(
+            fixture.window->frameGeometry()));
 
         auto *scroll = fixture.control<QScrollArea>("viscosityPageScroll");
         for (const char *name : {"SaveViscProgram_btn", "Instruction", "SS_limitHigh",

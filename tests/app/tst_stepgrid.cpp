@@ -2,6 +2,8 @@
 
 #include "stepgridcolumns.h"
 
+#include "app/grid/gridheader.h"
+
 #include "app/grid/columngriddelegate.h"
 #include "app/platform/edit.h"
 #include "editor/editorstate.h"
@@ -259,7 +261,8 @@ private slots:
         QCOMPARE(grid()->isColumnFixed(column), fixed);
     }
 
-    // Row 1 as the window's showing fills it from the step panel.
+    // Row 1 as the window's showing fills it from the step panel; density and end time in
+    // the forms every added step gets (the panel's "0.00", the end time in seconds).
     void rowOneAfterStart_data()
     {
         QTest::addColumn<QChar>("separator");
@@ -276,9 +279,8 @@ private slots:
         QStringList row;
         for (int column = 0; column < StepCol::count; ++column)
             row << grid()->cellText(column, 1);
-        QCOMPARE(row, (QStringList{"1", zero, "---", "No Data", "0", "0", "0",
-                                   QStringLiteral("0") + separator + QStringLiteral("0000"), "Time",
-                                   "=", zero, zero, "0", "0", "None", "0", "0", "0"}));
+        QCOMPARE(row, (QStringList{"1", zero, "---", "No Data", "0", "0", "0", zero, "Time", "=",
+                                   "0", zero, "0", "0", "None", "0", "0", "0"}));
         QCOMPARE(grid()->cellEditor(StepCol::CollectPointAtEnd, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->cellEditor(StepCol::CalcAvrg, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->selectionTopRow(), 1);
@@ -405,6 +407,21 @@ private slots:
         settleLayouts();
         QCOMPARE(grid()->viewport()->grab(cell).toImage(), cutCell);
         QCOMPARE(header->viewport()->grab(caption).toImage(), cutCaption);
+    }
+
+    // "Step#" narrowed by hand ends in an ellipsis, as every other caption does, rather
+    // than clipped at both ends.
+    void aNarrowedStepNumberCaptionEndsInAnEllipsis()
+    {
+        window()->resize(1280, 741);
+        settleLayouts();
+        const auto *header = dynamic_cast<GridHeader *>(stepNumbers()->horizontalHeader());
+        QVERIFY(header);
+        QCOMPARE(header->shownCaption(0), QStringLiteral("Step#"));
+        stepNumbers()->horizontalHeader()->resizeSection(0, header->sectionSize(0) / 2);
+        settleLayouts();
+        const QString shown = header->shownCaption(0);
+        QVERIFY2(shown.startsWith(u'S') && shown.endsWith(QChar(0x2026)), qPrintable(shown));
     }
 
     // The edge seen right of "Step#" sizes the step numbers, scrolled or not; the grid's

@@ -92,6 +92,7 @@ private slots:
 
         const FieldEnabling enabling = fieldEnabling(context);
         QCOMPARE(enabling.endVal, endVal);
+        QCOMPARE(enabling.endTolerance, endVal); // the tolerance goes with the end value
         QCOMPARE(enabling.qcLow, qcLimits);
         QCOMPARE(enabling.qcHigh, qcLimits);
         const QString message =

@@ -3,13 +3,13 @@
 #include "app/grid/columngriddelegate.h"
 #include "app/grid/columnwidths.h"
 #include "app/grid/fixedcolumnview.h"
+#include "app/grid/gridheader.h"
 #include "app/platform/operatorevent.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,34 +19,6 @@ namespace {
 
 constexpr int ReadOnlyRole = Qt::UserRole + 1;
 constexpr int EditorRole = Qt::UserRole + 2;
-
-// A header whose caption, in a section too narrow for it or reaching past the grid's
-// right edge, ends in an ellipsis where it is cut, rather than clipped into a word it is
-// not.
-class GridHeader : public QHeaderView
-{
-public:
-    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
-    {
-        QHeaderView::paintSection(painter, rect.intersected(viewport()->rect()), logicalIndex);
-    }
-
-    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
-    {
-        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-        const int left = sectionViewportPosition(logicalIndex);
-        const int right = std::min(left + sectionSize(logicalIndex), viewport()->width());
-        QStyleOptionHeader shown = *option;
-        shown.rect = QRect(left, 0, std::max(right - left, 0), height());
-        const QRect textRoom = style()->subElementRect(QStyle::SE_HeaderLabel, &shown, this);
-        const QString caption = model()->headerData(logicalIndex, orientation()).toString();
-        option->text = option->fontMetrics.elidedText(caption, Qt::ElideRight, textRoom.width(),
-                                                      Qt::TextShowMnemonic);
-    }
-};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "app/grid/fixedcolumnview.h"
 
+#include "app/grid/gridheader.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -9,6 +11,8 @@ FixedColumnView::FixedColumnView(QTableView *grid)
     : QTableView(grid), m_grid(grid), m_gridHeaderViewport(grid->horizontalHeader()->viewport())
 {
     setObjectName(QStringLiteral("fixedColumnView"));
+    // "Step#" narrowed by hand ends in an ellipsis as the grid's captions do.
+    setHorizontalHeader(new GridHeader(this));
     setModel(grid->model());
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

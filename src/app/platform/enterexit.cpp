@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <utility>
@@ -201,6 +202,22 @@ void setFocusFallback(QWidget *control, std::function<QWidget *()> target)
 {
     delete FocusFallback::of(control);
     new FocusFallback(control, std::move(target));
+}
+
+void keepFocusOffButtonsOfShownPage(QStackedWidget *pages, std::function<QWidget *(int page)> field)
+{
+    // The page was hidden until now, so a button of it holding the focus was handed the
+    // focus by the switch, never clicked.
+    QObject::connect(
+        pages, &QStackedWidget::currentChanged, pages, [pages, field = std::move(field)](int page) {
+            QWidget *shown = pages->widget(page);
+            QWidget *focus = QApplication::focusWidget();
+            if (!shown || !focus || !isActionButton(focus) || !shown->isAncestorOf(focus))
+                return;
+            QWidget *target = field(page);
+            if (target && canTakeFocus(target, focus->window()))
+                target->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 FocusMoveGuard::FocusMoveGuard(QWidget *scope)

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QStackedWidget;
+
 #include <functional>
 
 // OnEnter and OnExit of a control: the operator (or program code through setFocus)
@@ -41,6 +43,13 @@ void trackFocusOut(QWidget *control, Qt::FocusReason reason);
 // to the next control in the tab order that is no push or tool button (such a button
 // would act on the next space or Enter), which counts as entered without its onEnter.
 void setFocusFallback(QWidget *control, std::function<QWidget *()> target);
+
+// A page of `pages` shown again gives the focus back to the control that last held it
+// there. When that is a push or tool button, which would act on the next space or Enter,
+// the focus goes on to the control that `field` names for the page (entered, as a move
+// from code does), when it can take it.
+void keepFocusOffButtonsOfShownPage(QStackedWidget *pages,
+                                    std::function<QWidget *(int page)> field);
 
 // While one lives, focus moves count neither as entering nor as leaving a control.
 // Use it around code that hides, disables or switches away the focused control;
