@@ -2,10 +2,10 @@
 
 #include "numbers/bittext.h"
 #include "numbers/conversionerror.h"
-#include "numbers/mathlib.h"
 #include "numbers/numbertext.h"
 #include "numbers/realnarrowing.h"
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
+#include "numbers/wholenumberrounding.h"
 #include "programfiles/inireader.h"
 #include "programfiles/viscositycodes.h"
 #include "programfiles/viscosityprogramtext.h"

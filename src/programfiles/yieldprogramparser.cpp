@@ -2,9 +2,9 @@
 
 #include "numbers/conversionerror.h"
 #include "numbers/decimalseparator.h"
-#include "numbers/durationtext.h"
+#include "numbers/durationclocktext.h"
 #include "numbers/numbertext.h"
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
 #include "programfiles/inireader.h"
 #include "rules/yieldfieldrules.h"
 #include "units/conversionregistry.h"

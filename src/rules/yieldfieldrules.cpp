@@ -2,8 +2,8 @@
 
 #include "numbers/decimalseparator.h"
 #include "numbers/numberconversion.h"
-#include "numbers/numbertests.h"
 #include "numbers/numbertext.h"
+#include "numbers/strictnumbertests.h"
 #include "units/conversionregistry.h"
 #include "units/unitconversions.h"
 

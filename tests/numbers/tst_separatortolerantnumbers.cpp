@@ -1,11 +1,11 @@
 #include "bothseparators.h"
 #include "numbers/conversionerror.h"
 #include "numbers/decimalseparator.h"
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
 
 #include <QtTest>
 
-class TestStrngLib : public QObject
+class TestSeparatorTolerantNumbers : public QObject
 {
     Q_OBJECT
 
@@ -275,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestStrngLib)
-#include "tst_strnglib.moc"
+QTEST_APPLESS_MAIN(TestSeparatorTolerantNumbers)
+#include "tst_separatortolerantnumbers.moc"

@@ -1,4 +1,4 @@
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
 
 #include "numbers/decimalseparator.h"
 #include "numbers/numberconversion.h"
