@@ -44,10 +44,3 @@ qint32 StrToWhole(QString instr)
 {
     return textToInteger(DeleteCharFromStr(blank, std::move(instr)));
 }
-
-QString AddFileExtension(const QString &fname, const QString &ext)
-{
-    if (fname.endsWith(ext, Qt::CaseSensitive))
-        return fname;
-    return fname + ext;
-}
