@@ -10,6 +10,7 @@
 #include "programfiles/viscositycodes.h"
 #include "programfiles/viscosityprogramtext.h"
 #include "rules/stepdensity.h"
+#include "rules/temperaturelimit.h"
 #include "units/conversionregistry.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
@@ -207,7 +208,7 @@ private:
     QString temperatureText() const
     {
         const long double celsius = m_section.real("Temperature") / 100;
-        if (celsius <= -200)
+        if (celsius <= noSetPoint)
             return QStringLiteral("---");
         return shown("Temperature", 1, [&]() -> ShownValue {
             const ShownValue shown = fromCelsius(celsius);

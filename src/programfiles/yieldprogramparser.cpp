@@ -6,6 +6,7 @@
 #include "numbers/numbertext.h"
 #include "numbers/separatortolerantnumbers.h"
 #include "programfiles/inireader.h"
+#include "rules/temperaturelimit.h"
 #include "rules/yieldfieldrules.h"
 #include "units/conversionregistry.h"
 #include "units/spindles.h"
@@ -144,10 +145,9 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
         page.yieldLimitLow =
             keys.converted(QStringLiteral("YieldLimitLow"), ssu_Dpcm2, context.stressUnit, 2);
 
-        // -200 stands for no set point.
         const QString temperatureKey = QStringLiteral("Temperature");
         const long double temperature = keys.real(temperatureKey);
-        page.useSetPoint = temperature != -200;
+        page.useSetPoint = temperature != noSetPoint;
         page.temperature = page.useSetPoint ? keys.shownIn(temperatureKey, temperature, tu_C,
                                                            context.temperatureUnit, 1)
                                             : zeroDecimalText();
