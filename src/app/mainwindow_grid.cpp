@@ -7,7 +7,7 @@
 #include "stepgridcolumns.h"
 
 #include "editor/editorstate.h"
-#include "numbers/durationcell.h"
+#include "numbers/stepdurations.h"
 #include "rules/stepchoices.h"
 
 #include <QApplication>

@@ -11,9 +11,9 @@
 
 #include "editor/editorstate.h"
 #include "numbers/conversionerror.h"
-#include "numbers/durationcell.h"
 #include "numbers/numberconversion.h"
 #include "numbers/numbertext.h"
+#include "numbers/stepdurations.h"
 #include "rules/stepchoices.h"
 
 namespace {

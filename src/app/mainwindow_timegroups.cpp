@@ -8,9 +8,9 @@
 #include "app/platform/dialogs.h"
 
 #include "editor/editorstate.h"
-#include "numbers/durationcell.h"
 #include "numbers/numberconversion.h"
 #include "numbers/numbershape.h"
+#include "numbers/stepdurations.h"
 #include "rules/stepchoices.h"
 #include "rules/steplimits.h"
 

@@ -2,16 +2,17 @@
 
 #include "numbers/bittext.h"
 #include "numbers/conversionerror.h"
-#include "numbers/durationcell.h"
-#include "numbers/mathlib.h"
 #include "numbers/numbertext.h"
 #include "numbers/realnarrowing.h"
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
+#include "numbers/stepdurations.h"
+#include "numbers/wholenumberrounding.h"
 #include "programfiles/inireader.h"
 #include "programfiles/viscositycodes.h"
 #include "programfiles/viscosityprogramtext.h"
 #include "rules/stepdensity.h"
 #include "rules/steplimits.h"
+#include "rules/temperaturelimit.h"
 #include "units/conversionregistry.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
@@ -238,7 +239,7 @@ private:
     QString temperatureText() const
     {
         const long double celsius = m_section.real("Temperature") / 100;
-        if (celsius <= -200)
+        if (celsius <= noSetPoint)
             return QStringLiteral("---");
         return shown("Temperature", 1, [&]() -> ShownValue {
             const ShownValue shown = fromCelsius(celsius);

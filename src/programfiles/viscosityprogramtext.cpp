@@ -10,6 +10,7 @@
 #include "programfiles/stepformats.h"
 #include "programfiles/viscositycodes.h"
 #include "rules/stepdensity.h"
+#include "rules/temperaturelimit.h"
 #include "units/conversionregistry.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
@@ -206,7 +207,7 @@ private:
     QString temperatureText() const
     {
         const QString cell = trimmedOfControls(m_row.temperature);
-        long double celsius = -200;
+        long double celsius = noSetPoint;
         if (cell != QLatin1String("---"))
             celsius = Convert(double(number(cell, "Temperature")), m_units.temperature, tu_C);
         return numberText(readBack(celsius) * 100);

@@ -2,10 +2,11 @@
 
 #include "numbers/conversionerror.h"
 #include "numbers/decimalseparator.h"
-#include "numbers/durationtext.h"
+#include "numbers/durationclocktext.h"
 #include "numbers/numbertext.h"
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
 #include "programfiles/inireader.h"
+#include "rules/temperaturelimit.h"
 #include "rules/yieldfieldrules.h"
 #include "units/conversionregistry.h"
 #include "units/spindles.h"
@@ -154,10 +155,9 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
         page.yieldLimitLow =
             keys.converted(QStringLiteral("YieldLimitLow"), ssu_Dpcm2, context.stressUnit, 2);
 
-        // -200 stands for no set point.
         const QString temperatureKey = QStringLiteral("Temperature");
         const long double temperature = keys.real(temperatureKey);
-        page.useSetPoint = temperature != -200;
+        page.useSetPoint = temperature != noSetPoint;
         page.temperature = page.useSetPoint ? keys.shownIn(temperatureKey, temperature, tu_C,
                                                            context.temperatureUnit, 1)
                                             : zeroDecimalText();

@@ -5,6 +5,7 @@
 #include "numbers/numbertext.h"
 #include "programfiles/decimalperiod.h"
 #include "programfiles/freetext.h"
+#include "rules/temperaturelimit.h"
 #include "units/conversionregistry.h"
 #include "units/spindles.h"
 #include "units/unitconversions.h"
@@ -64,7 +65,7 @@ YieldProgramText yieldProgramText(const YieldPage &page, const YieldFileContext 
     const QString low = convertedText(page.yieldLimitLow, context.stressUnit, ssu_Dpcm2);
     const QString temperature = page.useSetPoint
                                     ? convertedText(page.temperature, context.temperatureUnit, tu_C)
-                                    : QStringLiteral("-200");
+                                    : numberText(noSetPoint);
     const QString runSpeed = numberText(textToReal(page.runSpeed));
     const QString preShearSpeed = numberText(textToReal(page.preShearSpeed));
     const QString zeroSpeed = numberText(textToReal(page.zeroSpeed));

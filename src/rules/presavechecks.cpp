@@ -5,24 +5,15 @@
 #include "numbers/trimtext.h"
 #include "rules/namedbound.h"
 #include "rules/steplimits.h"
+#include "rules/temperaturelimit.h"
 #include "units/conversionregistry.h"
 #include "units/unitconversions.h"
 
 namespace {
 
-// The set point that stands for none.
-constexpr double noSetPoint = -200;
-
 PresaveFindings found(const QString &message, PresaveField field)
 {
     return {PresaveFinding{message, field, std::nullopt}};
-}
-
-QString temperatureMessage(TConvType temperatureUnit)
-{
-    return temperatureUnit == tu_C
-               ? QStringLiteral("Temperature limit is between -100\u00B0C and +300 \u00B0C.")
-               : QStringLiteral("Temperature limit is between -148\u00B0F and +572 \u00B0F.");
 }
 
 const QString torqueMessage = QStringLiteral("Torque limit is between -10% and 100%.");
@@ -64,7 +55,7 @@ PresaveFindings presaveTemperatureCheck(double setPoint, const PresaveContext &c
     const double celsius = toCelsius(setPoint, context.temperatureUnit);
     if (celsius == noSetPoint || StepLimits::temperature.holds(celsius))
         return {};
-    return found(temperatureMessage(context.temperatureUnit), PresaveField::Temperature);
+    return found(temperatureLimitMessage(context.temperatureUnit), PresaveField::Temperature);
 }
 
 PresaveFindings presaveDensityCheck(double density, const PresaveContext &context)
@@ -85,7 +76,7 @@ PresaveFindings presaveEndValueCheck(double endValue, const PresaveContext &cont
     case EndCondition::Temperature:
         if (StepLimits::temperature.holds(toCelsius(endValue, context.temperatureUnit)))
             return {};
-        return found(temperatureMessage(context.temperatureUnit), PresaveField::EndVal);
+        return found(temperatureLimitMessage(context.temperatureUnit), PresaveField::EndVal);
     case EndCondition::Torque:
         if (StepLimits::torque.holds(endValue))
             return {};
@@ -133,7 +124,8 @@ PresaveFindings presaveQcLimitCheck(double low, const PresaveContext &context)
         const double highCelsius = toCelsius(high, context.temperatureUnit);
         if (!StepLimits::temperature.holds(lowCelsius) ||
             !StepLimits::temperature.holds(highCelsius))
-            findings += found(temperatureMessage(context.temperatureUnit), PresaveField::QCLow);
+            findings +=
+                found(temperatureLimitMessage(context.temperatureUnit), PresaveField::QCLow);
         break;
     }
     case QcType::Torque:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbers/durationcell.h"
+#include "numbers/stepdurations.h"
 
 // The limits of the step fields that are tested when the operator leaves them. Both
 // bounds are accepted. They are 64-bit reals: the unit kinds hold 32-bit limits, and

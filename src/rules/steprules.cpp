@@ -7,6 +7,7 @@
 #include "rules/namedbound.h"
 #include "rules/stepdensity.h"
 #include "rules/steplimits.h"
+#include "rules/temperaturelimit.h"
 #include "units/conversionregistry.h"
 #include "units/unitconversions.h"
 #include "units/viscosityconversion.h"
@@ -155,9 +156,7 @@ FieldVerdict temperatureRule(const QString &text, const TemperatureContext &cont
     FieldVerdict verdict;
     if (!StepLimits::temperature.holds(celsius)) {
         verdict = FieldVerdict::refuse(
-            context.temperatureUnit == tu_C
-                ? QStringLiteral("Temperature limit is between -100\u00B0C and +300 \u00B0C.")
-                : QStringLiteral("Temperature limit is between -148\u00B0F and +572 \u00B0F."),
+            temperatureLimitMessage(context.temperatureUnit),
             generalNumberText(Convert(0, tu_C, context.temperatureUnit), context.separator));
     }
     verdict.checkSetPoint = true;

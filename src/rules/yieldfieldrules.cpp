@@ -2,8 +2,9 @@
 
 #include "numbers/decimalseparator.h"
 #include "numbers/numberconversion.h"
-#include "numbers/numbertests.h"
 #include "numbers/numbertext.h"
+#include "numbers/strictnumbertests.h"
+#include "rules/temperaturelimit.h"
 #include "units/conversionregistry.h"
 #include "units/unitconversions.h"
 
@@ -68,11 +69,8 @@ FieldVerdict yieldTemperatureRule(const QString &text, TConvType temperatureUnit
     const double celsius = Convert(double(textToReal(text)), temperatureUnit, tu_C);
     if (celsius >= -100 && celsius <= 300)
         return FieldVerdict::accept();
-    const QString message =
-        temperatureUnit == tu_C
-            ? QStringLiteral("Temperature limit is between -100\u00B0C and +300 \u00B0C.")
-            : QStringLiteral("Temperature limit is between -148\u00B0F and +572 \u00B0F.");
-    return FieldVerdict::refuse(message, generalNumberText(Convert(0, tu_C, temperatureUnit)));
+    return FieldVerdict::refuse(temperatureLimitMessage(temperatureUnit),
+                                generalNumberText(Convert(0, tu_C, temperatureUnit)));
 }
 
 FieldVerdict torqueReductionRule(const QString &text)

@@ -2,7 +2,7 @@
 
 #include "numbers/decimalseparator.h"
 #include "numbers/numbershape.h"
-#include "numbers/numbertests.h"
+#include "numbers/strictnumbertests.h"
 
 bool isYieldNumberCharacter(QChar c)
 {

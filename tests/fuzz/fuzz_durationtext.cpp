@@ -20,9 +20,9 @@
 #include "support/property.h"
 
 #include "numbers/decimalseparator.h"
-#include "numbers/durationcell.h"
-#include "numbers/durationtext.h"
+#include "numbers/durationclocktext.h"
 #include "numbers/numbershape.h"
+#include "numbers/stepdurations.h"
 
 #include <QStringList>
 

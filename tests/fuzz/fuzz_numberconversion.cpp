@@ -20,8 +20,8 @@
 #include "numbers/decimalseparator.h"
 #include "numbers/numberconversion.h"
 #include "numbers/numbershape.h"
-#include "numbers/numbertests.h"
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
+#include "numbers/strictnumbertests.h"
 
 #include <QRegularExpression>
 

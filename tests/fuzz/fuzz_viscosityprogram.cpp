@@ -14,7 +14,7 @@
 #include "support/fuzzinput.h"
 #include "support/property.h"
 
-#include "numbers/durationcell.h"
+#include "numbers/stepdurations.h"
 #include "programfiles/checksumtest.h"
 #include "programfiles/framing.h"
 #include "programfiles/viscosityprogramparser.h"

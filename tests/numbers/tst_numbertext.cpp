@@ -1,8 +1,8 @@
 #include "bothseparators.h"
 #include "numbers/decimalseparator.h"
 #include "numbers/numberconversion.h"
-#include "numbers/numbertests.h"
 #include "numbers/numbertext.h"
+#include "numbers/strictnumbertests.h"
 
 #include <QtTest>
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// Durations in whole seconds written as text.
+// Durations in whole seconds written as a clock shows them: hours, minutes and seconds
+// joined by ":", or minutes and seconds apart for two edits.
 
 // A duration of Sec >= 0 seconds as hours, minutes and seconds joined by ":", each at
 // least two digits wide; hours have no upper bound (360000 gives "100:00:00").

@@ -1,9 +1,9 @@
 #include "numbers/decimalseparator.h"
-#include "numbers/durationcell.h"
+#include "numbers/stepdurations.h"
 
 #include <QtTest>
 
-class TestDurationCell : public QObject
+class TestStepDurations : public QObject
 {
     Q_OBJECT
 
@@ -116,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDurationCell)
-#include "tst_durationcell.moc"
+QTEST_APPLESS_MAIN(TestStepDurations)
+#include "tst_stepdurations.moc"

@@ -26,6 +26,3 @@ long double StrToReal(QString instr);
 
 // Reads a 32-bit whole number with blanks anywhere. Raises ConversionError when refused.
 qint32 StrToWhole(QString instr);
-
-// fname, followed by ext unless it already ends with ext (case-sensitive).
-QString AddFileExtension(const QString &fname, const QString &ext);

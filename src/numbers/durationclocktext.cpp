@@ -1,4 +1,4 @@
-#include "numbers/durationtext.h"
+#include "numbers/durationclocktext.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "numbers/conversionerror.h"
-#include "numbers/mathlib.h"
+#include "numbers/wholenumberrounding.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
 
-class TestMathLib : public QObject
+class TestWholeNumberRounding : public QObject
 {
     Q_OBJECT
 
@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestMathLib)
-#include "tst_mathlib.moc"
+QTEST_APPLESS_MAIN(TestWholeNumberRounding)
+#include "tst_wholenumberrounding.moc"

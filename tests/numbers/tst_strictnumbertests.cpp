@@ -1,10 +1,10 @@
 #include "bothseparators.h"
 #include "numbers/decimalseparator.h"
-#include "numbers/numbertests.h"
+#include "numbers/strictnumbertests.h"
 
 #include <QtTest>
 
-class TestNumberTests : public QObject
+class TestStrictNumberTests : public QObject
 {
     Q_OBJECT
 
@@ -61,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestNumberTests)
-#include "tst_numbertests.moc"
+QTEST_APPLESS_MAIN(TestStrictNumberTests)
+#include "tst_strictnumbertests.moc"

@@ -1,4 +1,4 @@
-#include "numbers/numbertests.h"
+#include "numbers/strictnumbertests.h"
 
 #include "numbers/conversionerror.h"
 #include "numbers/numberconversion.h"

@@ -1,11 +1,11 @@
 #include "bothseparators.h"
 #include "numbers/conversionerror.h"
 #include "numbers/decimalseparator.h"
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
 
 #include <QtTest>
 
-class TestStrngLib : public QObject
+class TestSeparatorTolerantNumbers : public QObject
 {
     Q_OBJECT
 
@@ -231,49 +231,7 @@ private slots:
         setDecimalSeparator(separator);
         QVERIFY_THROWS_EXCEPTION(ConversionError, StrToWhole(instr));
     }
-
-    void addFileExtension_data()
-    {
-        QTest::addColumn<QChar>("separator");
-        QTest::addColumn<QString>("fname");
-        QTest::addColumn<QString>("ext");
-        QTest::addColumn<QString>("expected");
-        addRowUnderBothSeparators("already there", [](QTestData &row) {
-            row << "TEST.INI"
-                << ".INI"
-                << "TEST.INI";
-        });
-        addRowUnderBothSeparators("other case", [](QTestData &row) {
-            row << "test.ini"
-                << ".INI"
-                << "test.ini.INI";
-        });
-        addRowUnderBothSeparators("other extension", [](QTestData &row) {
-            row << "/data/a.vsp"
-                << ".INI"
-                << "/data/a.vsp.INI";
-        });
-        addRowUnderBothSeparators("empty name", [](QTestData &row) {
-            row << ""
-                << ".INI"
-                << ".INI";
-        });
-        addRowUnderBothSeparators("shorter than extension", [](QTestData &row) {
-            row << "NI"
-                << ".INI"
-                << "NI.INI";
-        });
-    }
-    void addFileExtension()
-    {
-        QFETCH(QChar, separator);
-        QFETCH(QString, fname);
-        QFETCH(QString, ext);
-        QFETCH(QString, expected);
-        setDecimalSeparator(separator);
-        QCOMPARE(AddFileExtension(fname, ext), expected);
-    }
 };
 
-QTEST_APPLESS_MAIN(TestStrngLib)
-#include "tst_strnglib.moc"
+QTEST_APPLESS_MAIN(TestSeparatorTolerantNumbers)
+#include "tst_separatortolerantnumbers.moc"

@@ -1,10 +1,10 @@
 #include "bothseparators.h"
 #include "numbers/decimalseparator.h"
-#include "numbers/durationtext.h"
+#include "numbers/durationclocktext.h"
 
 #include <QtTest>
 
-class TestDurationText : public QObject
+class TestDurationClockText : public QObject
 {
     Q_OBJECT
 
@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDurationText)
-#include "tst_durationtext.moc"
+QTEST_APPLESS_MAIN(TestDurationClockText)
+#include "tst_durationclocktext.moc"

@@ -1,4 +1,4 @@
-#include "numbers/mathlib.h"
+#include "numbers/wholenumberrounding.h"
 
 #include "numbers/conversionerror.h"
 

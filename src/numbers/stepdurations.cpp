@@ -1,4 +1,4 @@
-#include "numbers/durationcell.h"
+#include "numbers/stepdurations.h"
 
 #include "numbers/conversionerror.h"
 #include "numbers/numberconversion.h"

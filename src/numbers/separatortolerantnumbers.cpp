@@ -1,4 +1,4 @@
-#include "numbers/strnglib.h"
+#include "numbers/separatortolerantnumbers.h"
 
 #include "numbers/decimalseparator.h"
 #include "numbers/numberconversion.h"
@@ -43,11 +43,4 @@ long double StrToReal(QString instr)
 qint32 StrToWhole(QString instr)
 {
     return textToInteger(DeleteCharFromStr(blank, std::move(instr)));
-}
-
-QString AddFileExtension(const QString &fname, const QString &ext)
-{
-    if (fname.endsWith(ext, Qt::CaseSensitive))
-        return fname;
-    return fname + ext;
 }
