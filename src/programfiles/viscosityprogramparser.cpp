@@ -154,9 +154,7 @@ public:
         row.temperature = temperatureText();
         row.dataCol =
             m_section.position("DataCol", listPosition(DataCollection::NoData), 0, dataColCount);
-        row.intTime = m_section.guarded("IntTime", [&] {
-            return QString::number(RoundToInt(double(m_section.real("IntTime"))));
-        });
+        row.intTime = wholeText("IntTime");
         row.collectPointAtEnd = m_section.whole("CollectPointAtEnd", 0) == 0 ? QStringLiteral("0")
                                                                              : QStringLiteral("1");
         row.avgTime = QString::number(m_section.whole("AvgTime", 0));
@@ -187,24 +185,44 @@ public:
         row.qcLow = qcLimitText("QCLow", row.qcType);
         row.qcHigh = qcLimitText("QCHigh", row.qcType);
         row.calcAvrg = QString(averagingFlag);
+        row.loaded = std::move(m_loaded);
         return row;
     }
 
 private:
+    // Ends after a number of seconds, points or revolutions.
+    static bool isCounted(EndCondition endCondition)
+    {
+        return endCondition == EndCondition::Time || endCondition == EndCondition::Points ||
+               endCondition == EndCondition::Revolutions;
+    }
+
     static bool isWithinQcList(int item) { return item >= 0 && item < ViscosityLists::qcTypeCount; }
 
-    // The value in fixed text, rounded so that a save can keep it again; one that has no
-    // finite value names the key.
-    template <typename Compute> QString shown(const char *key, int decimals, Compute compute) const
+    // The value as loaded number text with at least `decimals` decimals, rounded so that
+    // a save can keep it again; one that has no finite value names the key.
+    // The text is kept with the file's value, which a save writes while the text stays.
+    template <typename Compute> QString shown(const char *key, int decimals, Compute compute)
     {
         return m_section.guarded(key, [&] {
             const ShownValue shown = compute();
             requireFinite(shown.value);
-            return fixedText(shown.value, decimals, 2, m_units.decimalSeparator, shown.keptScale);
+            const QString text =
+                loadedNumberText(shown.value, decimals, m_units.decimalSeparator, shown.keptScale);
+            m_loaded.insert(QLatin1String(key),
+                            {text, generalNumberText(m_section.real(key), QLatin1Char('.'))});
+            return text;
         });
     }
 
-    QString temperatureText() const
+    // Seconds and counts are whole: a fraction is rounded half away from zero.
+    QString wholeText(const char *key) const
+    {
+        return m_section.guarded(
+            key, [&] { return QString::number(RoundToInt(double(m_section.real(key)))); });
+    }
+
+    QString temperatureText()
     {
         const long double celsius = m_section.real("Temperature") / 100;
         if (celsius <= -200)
@@ -238,8 +256,10 @@ private:
 
     // The tolerance and the drop from maximum are stored in base units too, a
     // temperature as a difference, which its scale alone converts.
-    QString endValueText(const char *key, int endType, bool difference) const
+    QString endValueText(const char *key, int endType, bool difference)
     {
+        if (!difference && isCounted(EndCondition(endType)))
+            return wholeText(key);
         const long double value = m_section.real(key);
         return shown(key, 2, [&]() -> ShownValue {
             if (endType == ViscosityLists::endTypeViscosity)
@@ -253,8 +273,10 @@ private:
         });
     }
 
-    QString qcLimitText(const char *key, int qcType) const
+    QString qcLimitText(const char *key, int qcType)
     {
+        if (QcType(qcType) == QcType::Time)
+            return wholeText(key);
         const long double value = m_section.real(key);
         return shown(key, 2, [&]() -> ShownValue {
             switch (qcType) {
@@ -277,6 +299,7 @@ private:
     const double m_shearRatePerRpm;
     const bool m_oldFile;
     long double m_density = 0; // g/cm3, as stored
+    LoadedNumbers m_loaded;
 };
 
 ViscosityParseResult::Accepted parse(const QString &verifiedText,
@@ -298,6 +321,9 @@ ViscosityParseResult::Accepted parse(const QString &verifiedText,
         speedUnit = 0;
         result.speedUnitSwitchedToRpm = true;
     }
+
+    program.loadedUnder = ViscosityProgram::LoadContext{units, program.spindle};
+    program.loadedUnder->units.speedUnit = speedUnit;
 
     const qint32 steps = general.whole("Steps", 1);
     if (steps < 0 || steps > maxSteps)

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int ReadOnlyRole = Qt::UserRole + 1;
 constexpr int EditorRole = Qt::UserRole + 2;
+constexpr int ValueRole = Qt::UserRole + 3;
 
 // A header whose caption, in a section too narrow for it or reaching past the grid's
 // right edge, ends in an ellipsis where it is cut, rather than clipped into a word it is
@@ -269,6 +270,18 @@ void ColumnGrid::setCellText(int column, int row, const QString &text)
     }
     if (QTableWidgetItem *item = ensureStepItem(column, row))
         item->setText(text);
+}
+
+QVariant ColumnGrid::cellValue(int column, int row) const
+{
+    const QTableWidgetItem *item = stepItem(column, row);
+    return item ? item->data(ValueRole) : QVariant();
+}
+
+void ColumnGrid::setCellValue(int column, int row, const QVariant &value)
+{
+    if (QTableWidgetItem *item = ensureStepItem(column, row))
+        item->setData(ValueRole, value);
 }
 
 bool ColumnGrid::isCellReadOnly(int column, int row) const
