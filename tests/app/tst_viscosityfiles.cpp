@@ -346,6 +346,21 @@ private slots:
         QCOMPARE(differingKeys(source, written), QStringList());
     }
 
+    // A unit change converts nothing: the loaded text now stands in the new unit, and the
+    // save writes that, not the file's value kept behind the cell.
+    void aUnitChangeAfterALoadSavesWhatTheScreenShows()
+    {
+        const QString text = QStringLiteral(
+            "[GENERAL]\nSteps=1\n\n[STEP 1]\nSpeed=100\nTemperature=2525\nDensity=1\n");
+        QVERIFY(writeFile(path("unit.vsp"), frameProgramText(text).fileBytes()));
+        load(path("unit.vsp"));
+        pickUnit("TempUnitCmbBox", 1); // °F
+        QCOMPARE(grid()->cellText(StepCol::Temperature, 1), QStringLiteral("25.25"));
+        save(path("again.vsp"));
+        QCOMPARE(keyValues(fileBytes(path("again.vsp"))).value("[STEP 1]/Temperature"),
+                 QStringLiteral("-375"));
+    }
+
     // What the grid and the panel show is what a save writes, and a long value shows its
     // start; the time groups show a loaded duration to the second.
     void loadedValuesShowAsWritten()
