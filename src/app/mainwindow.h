@@ -283,6 +283,11 @@ private:
     // True while the yield page works in RPM and the viscosity page's speed unit waits in
     // last_spindle (mainwindow_instrument.cpp).
     bool m_viscositySpeedUnitParked = false;
+    // The units of the last viscosity load, which its loaded numbers were shown in
+    // (mainwindow_programfiles.cpp).
+    std::optional<ViscosityProgram::LoadContext> m_viscosityLoadedUnder;
+    // The yield page's loaded numbers and units, as the last yield load left them.
+    YieldPage m_yieldLoaded;
 
     // The per-user settings store, opened in FormCreate and kept for the whole run, and
     // the special folders that locate the data folder.

@@ -58,6 +58,18 @@ bool isYieldProgramChoice(const FileChoice &choice)
     return choice.filterIndex == yieldFilter;
 }
 
+// The cells in which a load shows a converted number, by the file's key.
+const std::pair<const char *, int> loadedNumberCells[] = {
+    {"Speed", StepCol::SPEED},
+    {"Temperature", StepCol::Temperature},
+    {"Density", StepCol::Density},
+    {"EndVal", StepCol::EndVal},
+    {"EndTolerance", StepCol::EndTolerance},
+    {"DropFromMax", StepCol::MaxDrop},
+    {"QCLow", StepCol::QCLow},
+    {"QCHigh", StepCol::QCHigh},
+};
+
 } // namespace
 
 ViscosityDisplayUnits Tmain_form::viscosityDisplayUnits() const
@@ -105,8 +117,14 @@ ViscosityProgram Tmain_form::gatherViscosityProgram() const
         step.qcLow = cell(StepCol::QCLow);
         step.qcHigh = cell(StepCol::QCHigh);
         step.calcAvrg = cell(StepCol::CalcAvrg);
+        for (const auto &[key, column] : loadedNumberCells) {
+            const QStringList loaded = grid->cellValue(column, row).toStringList();
+            if (loaded.size() == 2)
+                step.loaded.insert(QLatin1String(key), {loaded.at(0), loaded.at(1)});
+        }
         program.steps << step;
     }
+    program.loadedUnder = m_viscosityLoadedUnder;
     return program;
 }
 
@@ -301,7 +319,13 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
         grid->setCellText(StepCol::QCLow, row, step.qcLow);
         grid->setCellText(StepCol::QCHigh, row, step.qcHigh);
         setCheckBoxCell(StepCol::CalcAvrg, row, step.calcAvrg != "0");
+        for (const auto &[key, column] : loadedNumberCells) {
+            const auto loaded = step.loaded.constFind(QLatin1String(key));
+            if (loaded != step.loaded.constEnd())
+                grid->setCellValue(column, row, QStringList{loaded->shown, loaded->stored});
+        }
     }
+    m_viscosityLoadedUnder = program.loadedUnder;
     showStepCount();
     if (program.steps.isEmpty())
         return; // the panel keeps its texts, bound to no row

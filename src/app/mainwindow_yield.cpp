@@ -203,6 +203,9 @@ YieldPage Tmain_form::gatherYieldPage() const
     page.instructions = ui->Instruction1->text();
     page.resultsPath = ui->ResultsPath->text();
     page.useResultsPath = ui->UseResultsPath->isChecked();
+    page.loaded = m_yieldLoaded.loaded;
+    page.loadedStressUnit = m_yieldLoaded.loadedStressUnit;
+    page.loadedTemperatureUnit = m_yieldLoaded.loadedTemperatureUnit;
     return page;
 }
 
@@ -241,6 +244,7 @@ void Tmain_form::applyYieldPage(const YieldPage &page)
     ui->PSsec->setText(page.preShearSeconds);
     ui->ImmersionMark->setCurrentIndex(page.immersionMark);
     followSpindleWithImmersionMark();
+    m_yieldLoaded = page;
 }
 
 // Every key is read before anything changes; a refusal names its key and leaves both

@@ -13,7 +13,6 @@
 namespace {
 
 const int generalSignificantDigits = 15;
-const int fixedSignificantDigits = 5;
 
 QString nonFiniteText(long double value)
 {
@@ -57,6 +56,12 @@ void roundForText(DecimalDigits &number, int lowestPlace, long double value,
         number = std::move(rounded);
 }
 
+// Below 0.0001 or from 10^15, once rounded.
+bool isExponentForm(const DecimalDigits &number)
+{
+    return number.exponent < -4 || number.exponent >= generalSignificantDigits;
+}
+
 QString signText(const DecimalDigits &number)
 {
     return number.negative ? QStringLiteral("-") : QString();
@@ -87,7 +92,7 @@ QString plainText(const DecimalDigits &number, int decimals, QChar separator)
     return text;
 }
 
-QString exponentText(const DecimalDigits &number, int minExponentDigits, QChar separator)
+QString exponentText(const DecimalDigits &number, QChar separator)
 {
     QString text = signText(number) + QLatin1Char(number.digits.front());
     if (number.digits.size() > 1)
@@ -96,8 +101,7 @@ QString exponentText(const DecimalDigits &number, int minExponentDigits, QChar s
     text += QLatin1Char('E');
     if (number.exponent < 0)
         text += QLatin1Char('-');
-    text += QStringLiteral("%1").arg(std::abs(number.exponent), minExponentDigits, 10,
-                                     QLatin1Char('0'));
+    text += QString::number(std::abs(number.exponent));
     return text;
 }
 
@@ -111,24 +115,20 @@ QString generalNumberText(long double value, QChar separator)
     roundForText(number, number.exponent - (generalSignificantDigits - 1), value);
     if (number.isZero())
         return QStringLiteral("0");
-    if (number.exponent < -4 || number.exponent >= generalSignificantDigits)
-        return exponentText(number, 1, separator);
+    if (isExponentForm(number))
+        return exponentText(number, separator);
     return plainText(number, 0, separator);
 }
 
-QString fixedText(long double value, int decimals, int minExponentDigits, QChar separator,
-                  long double keptScale)
+QString loadedNumberText(long double value, int minDecimals, QChar separator, long double keptScale)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
-    decimals = qMax(decimals, 0);
     DecimalDigits number = exactDecimalDigits(value);
-    roundForText(number, qMax(number.exponent - (fixedSignificantDigits - 1), -decimals), value,
-                 keptScale);
-    // More than five digits before the separator.
-    if (!number.isZero() && number.exponent >= fixedSignificantDigits)
-        return exponentText(number, minExponentDigits, separator);
-    return plainText(number, decimals, separator);
+    roundForText(number, number.exponent - (generalSignificantDigits - 1), value, keptScale);
+    if (!number.isZero() && isExponentForm(number))
+        return exponentText(number, separator);
+    return plainText(number, qMax(minDecimals, 0), separator);
 }
 
 QString plainFixedText(long double value, int decimals, QChar separator)

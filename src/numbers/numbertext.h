@@ -16,15 +16,15 @@
 // 10^15.
 QString generalNumberText(long double value, QChar separator = decimalSeparator());
 
-// Fixed text, for values read back from a program file: at most five significant
-// digits and at most `decimals` decimals, written with exactly `decimals` decimals
-// ("12.50", "1234.60", "0.00"); from 100000 on, the rounded value is written in
-// exponent form with at least minExponentDigits digits of power ("1E06", "1.2346E05").
-// A value that is kept multiplied by keptScale (a program file holds speeds × 100)
-// rounds toward zero also where rounding away would carry the kept value out of range,
-// so that the text can be kept again.
-QString fixedText(long double value, int decimals, int minExponentDigits,
-                  QChar separator = decimalSeparator(), long double keptScale = 1);
+// Loaded number text, for values read back from a program file: the digits of the
+// general number text (at most 15 significant, shortest form, exponent form only where
+// that text uses it), in plain form with at least minDecimals decimals ("1.00",
+// "12.345", "25.25", "123456.00"), so that the text reads back as the general number
+// text does. A value that is kept multiplied by keptScale (a program file holds speeds
+// × 100) rounds toward zero also where rounding away would carry the kept value out of
+// range, so that the text can be kept again.
+QString loadedNumberText(long double value, int minDecimals, QChar separator = decimalSeparator(),
+                         long double keptScale = 1);
 
 // Plain fixed text with exactly `decimals` decimals, as a "%0.2f" format writes it but
 // rounded half away from zero and with the given separator: never an exponent, no

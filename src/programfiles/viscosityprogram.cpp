@@ -11,6 +11,12 @@ auto fields(const ViscosityStepRow &r)
                     r.stablePeriod, r.qcType, r.qcLow, r.qcHigh, r.calcAvrg);
 }
 
+auto fields(const ViscosityDisplayUnits &u)
+{
+    return std::tie(u.viscosity, u.stress, u.temperature, u.density, u.speedUnit,
+                    u.decimalSeparator);
+}
+
 auto fields(const ViscosityProgram &p)
 {
     return std::tie(p.spindle, p.instructions, p.resultsPath, p.useResultsPath, p.resultsScreen,
@@ -20,6 +26,11 @@ auto fields(const ViscosityProgram &p)
 } // namespace
 
 bool ViscosityStepRow::operator==(const ViscosityStepRow &other) const
+{
+    return fields(*this) == fields(other);
+}
+
+bool ViscosityDisplayUnits::operator==(const ViscosityDisplayUnits &other) const
 {
     return fields(*this) == fields(other);
 }

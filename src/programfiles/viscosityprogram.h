@@ -1,11 +1,14 @@
 #pragma once
 
+#include "programfiles/loadednumber.h"
 #include "rules/stepchoices.h"
 #include "units/conversiontypes.h"
 
 #include <QChar>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 // The viscosity page as the editor shows it: control and cell texts in the display
 // units, and list positions. The program-text builder takes it and the stored-file
@@ -34,8 +37,27 @@ struct ViscosityStepRow
     QString qcHigh;
     QString calcAvrg; // check cell: "0" leaves the step out of the test average
 
+    // The converted numbers a load showed, by key: not part of what the page shows, so
+    // not compared.
+    LoadedNumbers loaded;
+
     bool operator==(const ViscosityStepRow &other) const;
     bool operator!=(const ViscosityStepRow &other) const { return !(*this == other); }
+};
+
+// How the page shows its values: the display units of the viscosity, shear stress,
+// temperature and density kinds, the speed unit list's position and the decimal
+// separator of the cell texts.
+struct ViscosityDisplayUnits
+{
+    TConvType viscosity = 0;
+    TConvType stress = 0;
+    TConvType temperature = 0;
+    TConvType density = 0;
+    int speedUnit = listPosition(SpeedUnit::Rpm);
+    QChar decimalSeparator = QLatin1Char('.');
+
+    bool operator==(const ViscosityDisplayUnits &other) const;
 };
 
 // The general controls of the viscosity page. Every list but the spindle's may be
@@ -53,21 +75,17 @@ struct ViscosityProgram
     int testAveraging = listPosition(TestAveraging::StepAverage);
     QVector<ViscosityStepRow> steps;
 
+    // The units and the spindle (the speed in 1/S goes by its shear rate) under which the
+    // steps' loaded numbers were shown; none when nothing was loaded. Not compared.
+    struct LoadContext
+    {
+        ViscosityDisplayUnits units;
+        int spindle = 0;
+    };
+    std::optional<LoadContext> loadedUnder;
+
     bool operator==(const ViscosityProgram &other) const;
     bool operator!=(const ViscosityProgram &other) const { return !(*this == other); }
-};
-
-// How the page shows its values: the display units of the viscosity, shear stress,
-// temperature and density kinds, the speed unit list's position and the decimal
-// separator of the cell texts.
-struct ViscosityDisplayUnits
-{
-    TConvType viscosity = 0;
-    TConvType stress = 0;
-    TConvType temperature = 0;
-    TConvType density = 0;
-    int speedUnit = listPosition(SpeedUnit::Rpm);
-    QChar decimalSeparator = QLatin1Char('.');
 };
 
 // Sizes and items of the page's lists that the file codes depend on.

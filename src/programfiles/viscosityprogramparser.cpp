@@ -202,6 +202,7 @@ public:
         row.qcLow = qcLimitText("QCLow", row.qcType);
         row.qcHigh = qcLimitText("QCHigh", row.qcType);
         row.calcAvrg = QString(averagingFlag);
+        row.loaded = std::move(m_loaded);
         return row;
     }
 
@@ -223,20 +224,39 @@ private:
         return QString::number(seconds);
     }
 
+    // Ends after a number of seconds, points or revolutions.
+    static bool isCounted(EndCondition endCondition)
+    {
+        return endCondition == EndCondition::Time || endCondition == EndCondition::Points ||
+               endCondition == EndCondition::Revolutions;
+    }
+
     static bool isWithinQcList(int item) { return item >= 0 && item < ViscosityLists::qcTypeCount; }
 
-    // The value in fixed text, rounded so that a save can keep it again; one that has no
-    // finite value names the key.
-    template <typename Compute> QString shown(const char *key, int decimals, Compute compute) const
+    // The value as loaded number text with at least `decimals` decimals, rounded so that
+    // a save can keep it again; one that has no finite value names the key.
+    // The text is kept with the file's value, which a save writes while the text stays.
+    template <typename Compute> QString shown(const char *key, int decimals, Compute compute)
     {
         return m_section.guarded(key, [&] {
             const ShownValue shown = compute();
             requireFinite(shown.value);
-            return fixedText(shown.value, decimals, 2, m_units.decimalSeparator, shown.keptScale);
+            const QString text =
+                loadedNumberText(shown.value, decimals, m_units.decimalSeparator, shown.keptScale);
+            m_loaded.insert(QLatin1String(key),
+                            {text, generalNumberText(m_section.real(key), QLatin1Char('.'))});
+            return text;
         });
     }
 
-    QString temperatureText() const
+    // Seconds and counts are whole: a fraction is rounded half away from zero.
+    QString wholeText(const char *key) const
+    {
+        return m_section.guarded(
+            key, [&] { return QString::number(RoundToInt(double(m_section.real(key)))); });
+    }
+
+    QString temperatureText()
     {
         const long double celsius = m_section.real("Temperature") / 100;
         if (celsius <= noSetPoint)
@@ -270,8 +290,10 @@ private:
 
     // The tolerance and the drop from maximum are stored in base units too, a
     // temperature as a difference, which its scale alone converts.
-    QString endValueText(const char *key, int endType, bool difference) const
+    QString endValueText(const char *key, int endType, bool difference)
     {
+        if (!difference && isCounted(EndCondition(endType)))
+            return wholeText(key);
         const long double value = m_section.real(key);
         return shown(key, 2, [&]() -> ShownValue {
             if (endType == ViscosityLists::endTypeViscosity)
@@ -285,8 +307,10 @@ private:
         });
     }
 
-    QString qcLimitText(const char *key, int qcType) const
+    QString qcLimitText(const char *key, int qcType)
     {
+        if (QcType(qcType) == QcType::Time)
+            return wholeText(key);
         const long double value = m_section.real(key);
         return shown(key, 2, [&]() -> ShownValue {
             switch (qcType) {
@@ -309,6 +333,7 @@ private:
     const double m_shearRatePerRpm;
     const bool m_oldFile;
     long double m_density = 0; // g/cm3, as stored
+    LoadedNumbers m_loaded;
 };
 
 ViscosityParseResult::Accepted parse(const QString &verifiedText,
@@ -330,6 +355,9 @@ ViscosityParseResult::Accepted parse(const QString &verifiedText,
         speedUnit = 0;
         result.speedUnitSwitchedToRpm = true;
     }
+
+    program.loadedUnder = ViscosityProgram::LoadContext{units, program.spindle};
+    program.loadedUnder->units.speedUnit = speedUnit;
 
     const qint32 steps = general.whole("Steps", 1);
     if (steps < 0 || steps > maxSteps)

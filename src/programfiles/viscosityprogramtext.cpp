@@ -17,6 +17,7 @@
 #include "units/viscosityconversion.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -98,8 +99,9 @@ class StepText
 {
 public:
     StepText(const ViscosityStepRow &row, int step, const ViscosityDisplayUnits &units,
-             double shearRatePerRpm)
-        : m_row(row), m_step(step), m_units(units), m_shearRatePerRpm(shearRatePerRpm)
+             double shearRatePerRpm, bool loadedUnitsHold)
+        : m_row(row), m_step(step), m_units(units), m_shearRatePerRpm(shearRatePerRpm),
+          m_loadedUnitsHold(loadedUnitsHold)
     {}
 
     QString build()
@@ -115,6 +117,8 @@ public:
         line(text, 5, m_row.collectPointAtEnd);
         line(text, 6, wholeCell(m_row.avgTime, "AvgTime"));
         line(text, 7, keyed("Density", [&] {
+                 if (const auto loaded = loadedValue("Density", m_row.density))
+                     return *loaded;
                  return numberText(
                      Convert(double(number(trimmedOfControls(m_row.density), "Density")),
                              m_units.density, dnu_gpcm3));
@@ -186,6 +190,18 @@ private:
         return cell;
     }
 
+    // The file's value of a converted key while its cell, and the density a viscosity
+    // goes through, still show what the load showed under the load's units.
+    std::optional<QString> loadedValue(const char *key, const QString &cell,
+                                       bool throughDensity = false) const
+    {
+        if (!m_loadedUnitsHold ||
+            (throughDensity &&
+             !storedWhileShown(m_row.loaded, QStringLiteral("Density"), m_row.density)))
+            return std::nullopt;
+        return storedWhileShown(m_row.loaded, QLatin1String(key), cell);
+    }
+
     QString withPeriod(const QString &cell) const
     {
         QString text = cell;
@@ -194,6 +210,8 @@ private:
 
     QString speedText() const
     {
+        if (const auto loaded = loadedValue("Speed", m_row.speed))
+            return *loaded;
         long double rpm = number(trimmedOfControls(m_row.speed), "Speed");
         if (m_units.speedUnit == 1) {
             if (m_shearRatePerRpm == 0)
@@ -206,6 +224,8 @@ private:
 
     QString temperatureText() const
     {
+        if (const auto loaded = loadedValue("Temperature", m_row.temperature))
+            return *loaded;
         const QString cell = trimmedOfControls(m_row.temperature);
         long double celsius = noSetPoint;
         if (cell != QLatin1String("---"))
@@ -234,7 +254,12 @@ private:
     QString endValueText() const
     {
         const long double value = number(m_row.endVal, "EndVal");
-        if (m_row.endType == ViscosityLists::endTypeViscosity)
+        const bool viscosity = m_row.endType == ViscosityLists::endTypeViscosity;
+        if (viscosity || m_row.endType == ViscosityLists::endTypeTemperature) {
+            if (const auto loaded = loadedValue("EndVal", m_row.endVal, viscosity))
+                return *loaded;
+        }
+        if (viscosity)
             return numberText(toCentipoise(value));
         if (m_row.endType == ViscosityLists::endTypeTemperature)
             return numberText(Convert(double(value), m_units.temperature, tu_C));
@@ -246,18 +271,29 @@ private:
     QString endMarginText(const QString &cell, const char *key) const
     {
         const long double value = number(cell, key);
-        if (m_row.endType == ViscosityLists::endTypeViscosity && m_units.viscosity != vu_cP)
+        const bool viscosity =
+            m_row.endType == ViscosityLists::endTypeViscosity && m_units.viscosity != vu_cP;
+        const bool temperature =
+            m_row.endType == ViscosityLists::endTypeTemperature && m_units.temperature != tu_C;
+        if (!viscosity && !temperature)
+            return withPeriod(cell);
+        if (const auto loaded = loadedValue(key, cell, viscosity))
+            return *loaded;
+        if (viscosity)
             return numberText(toCentipoise(value));
-        if (m_row.endType == ViscosityLists::endTypeTemperature && m_units.temperature != tu_C)
-            return numberText(
-                convertTemperatureDifference(double(value), m_units.temperature, tu_C));
-        return withPeriod(cell);
+        return numberText(convertTemperatureDifference(double(value), m_units.temperature, tu_C));
     }
 
     QString qcLimitText(const QString &cell, const char *key) const
     {
         const QString trimmed = trimmedOfControls(cell);
         const long double value = number(trimmed, key);
+        const bool viscosity = m_row.qcType == ViscosityLists::qcViscosity;
+        if (viscosity || m_row.qcType == ViscosityLists::qcShearStress ||
+            m_row.qcType == ViscosityLists::qcTemperature) {
+            if (const auto loaded = loadedValue(key, cell, viscosity))
+                return *loaded;
+        }
         switch (m_row.qcType) {
         case ViscosityLists::qcShearStress:
             return numberText(Convert(double(value), m_units.stress, ssu_Dpcm2));
@@ -285,6 +321,7 @@ private:
     const int m_step;
     const ViscosityDisplayUnits &m_units;
     const double m_shearRatePerRpm;
+    const bool m_loadedUnitsHold; // the page shows the units and spindle of the load
 };
 
 // Bit k-1 set when step k counts into the test average; an empty cell counts.
@@ -377,8 +414,11 @@ ViscosityTextResult viscosityProgramText(const ViscosityProgram &program,
     try {
         QString text = generalText(program);
         const double shearRatePerRpm = SpindleData[program.spindle + 1].srsrc;
+        const bool loadedUnitsHold = program.loadedUnder && program.loadedUnder->units == units &&
+                                     program.loadedUnder->spindle == program.spindle;
         for (int i = 0; i < program.steps.size(); ++i)
-            text += StepText(program.steps.at(i), i + 1, units, shearRatePerRpm).build();
+            text += StepText(program.steps.at(i), i + 1, units, shearRatePerRpm, loadedUnitsHold)
+                        .build();
         return ViscosityTextResult::built(std::move(text));
     } catch (const Stop &stop) {
         return ViscosityTextResult::stopped(stop.kind, stop.message, stop.step);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programfiles/loadednumber.h"
 #include "units/conversiontypes.h"
 
 #include <QString>
@@ -35,6 +36,12 @@ struct YieldPage
     QString instructions; // the memo's text, line breaks included
     QString resultsPath;
     bool useResultsPath = false;
+
+    // The yield limits and the set point as a load showed them, with the file's values,
+    // and the units they were shown in; none when nothing was loaded.
+    LoadedNumbers loaded;
+    TConvType loadedStressUnit = 0;
+    TConvType loadedTemperatureUnit = 0;
 };
 
 // The display units the page's numbers are shown in, and whether the speed list shows

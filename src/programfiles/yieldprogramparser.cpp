@@ -56,22 +56,27 @@ public:
         return guarded(key, [&] { return StrToReal(m_ini.readString(General, key, Zero)); });
     }
 
-    QString fixed(const QString &key, int decimals) const
+    QString number(const QString &key, int decimals) const
     {
-        return fixedText(real(key), decimals, decimals);
+        return loadedNumberText(real(key), decimals);
     }
 
-    QString converted(const QString &key, TConvType from, TConvType to, int decimals) const
+    QString converted(const QString &key, TConvType from, TConvType to, int decimals)
     {
         return shownIn(key, real(key), from, to, decimals);
     }
 
+    // Kept with the file's value, which a save writes while the text and the unit stay.
     QString shownIn(const QString &key, long double stored, TConvType from, TConvType to,
-                    int decimals) const
+                    int decimals)
     {
         const double shown = guarded(key, [&] { return Convert(double(stored), from, to); });
-        return fixedText(shown, decimals, decimals);
+        const QString text = loadedNumberText(shown, decimals);
+        m_loaded.insert(key, {text, generalNumberText(stored, QLatin1Char('.'))});
+        return text;
     }
+
+    const LoadedNumbers &loaded() const { return m_loaded; }
 
     qint32 whole(const QString &key) const
     {
@@ -103,6 +108,7 @@ public:
 
 private:
     IniReader m_ini;
+    LoadedNumbers m_loaded;
 };
 
 // The item of the first spindle the yield list offers with the code, or -1 when it offers
@@ -135,7 +141,7 @@ YieldProgramParse YieldProgramParse::refused(QString message)
 
 YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFileContext &context)
 {
-    const YieldKeys keys(verifiedText);
+    YieldKeys keys(verifiedText);
     YieldPage page;
     try {
         // A spindle the list does not offer would be selected hidden and saved as it
@@ -163,9 +169,9 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
                                             : zeroDecimalText();
 
         // Stored in RPM, and shown in RPM whatever the viscosity page shows.
-        page.runSpeed = keys.fixed(QStringLiteral("RunSpeed"), 2);
-        page.preShearSpeed = keys.fixed(QStringLiteral("PreShearSpeed"), 2);
-        page.zeroSpeed = keys.fixed(QStringLiteral("ZeroSpeed"), 2);
+        page.runSpeed = keys.number(QStringLiteral("RunSpeed"), 2);
+        page.preShearSpeed = keys.number(QStringLiteral("PreShearSpeed"), 2);
+        page.zeroSpeed = keys.number(QStringLiteral("ZeroSpeed"), 2);
 
         page.resultsPath = keys.text(QStringLiteral("ResultsPath"));
         // The operator's choice, where the file keeps it.
@@ -177,7 +183,7 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
         page.xAxis = keys.position(QStringLiteral("XAxis"), ReportListItems);
         page.yAxis = keys.position(QStringLiteral("YAxis"), ReportListItems);
         page.instructions = keys.text(QStringLiteral("Instructions"));
-        page.torqueReduction = keys.fixed(QStringLiteral("TorqueReduction"), 2);
+        page.torqueReduction = keys.number(QStringLiteral("TorqueReduction"), 2);
 
         const MinAndSecTexts wait = keys.duration(QStringLiteral("WaitTime"));
         page.waitMinutes = wait.minutes;
@@ -187,6 +193,9 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
         page.preShearSeconds = preShear.seconds;
 
         page.immersionMark = keys.position(QStringLiteral("ImmersionMark"), ImmersionMarkItems);
+        page.loaded = keys.loaded();
+        page.loadedStressUnit = context.stressUnit;
+        page.loadedTemperatureUnit = context.temperatureUnit;
     } catch (const KeyRefused &refusal) {
         return YieldProgramParse::refused(refusal.message());
     }

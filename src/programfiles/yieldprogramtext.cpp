@@ -23,8 +23,15 @@ QString numberText(long double value)
     return generalNumberText(value, period);
 }
 
-QString convertedText(const QString &shown, TConvType from, TConvType to)
+// The file's value while the edit still shows what the load showed in the load's unit;
+// else the shown value converted.
+QString convertedText(const YieldPage &page, const QString &key, const QString &shown,
+                      TConvType from, TConvType loadedUnit, TConvType to)
 {
+    if (from == loadedUnit) {
+        if (const auto loaded = storedWhileShown(page.loaded, key, shown))
+            return *loaded;
+    }
     return numberText(Convert(double(textToReal(shown)), from, to));
 }
 
@@ -61,11 +68,14 @@ YieldProgramText YieldProgramText::stopped(QString message)
 
 YieldProgramText yieldProgramText(const YieldPage &page, const YieldFileContext &context)
 {
-    const QString high = convertedText(page.yieldLimitHigh, context.stressUnit, ssu_Dpcm2);
-    const QString low = convertedText(page.yieldLimitLow, context.stressUnit, ssu_Dpcm2);
-    const QString temperature = page.useSetPoint
-                                    ? convertedText(page.temperature, context.temperatureUnit, tu_C)
-                                    : numberText(noSetPoint);
+    const QString high = convertedText(page, QStringLiteral("YieldLimitHigh"), page.yieldLimitHigh,
+                                       context.stressUnit, page.loadedStressUnit, ssu_Dpcm2);
+    const QString low = convertedText(page, QStringLiteral("YieldLimitLow"), page.yieldLimitLow,
+                                      context.stressUnit, page.loadedStressUnit, ssu_Dpcm2);
+    const QString temperature =
+        page.useSetPoint ? convertedText(page, QStringLiteral("Temperature"), page.temperature,
+                                         context.temperatureUnit, page.loadedTemperatureUnit, tu_C)
+                         : numberText(noSetPoint);
     const QString runSpeed = numberText(textToReal(page.runSpeed));
     const QString preShearSpeed = numberText(textToReal(page.preShearSpeed));
     const QString zeroSpeed = numberText(textToReal(page.zeroSpeed));

@@ -101,6 +101,41 @@ private:
     std::thread m_thread; // last: starts once the members it uses exist
 };
 
+// Every key of a program text by "section/key", its value as written.
+QMap<QString, QString> keyValues(const QByteArray &fileBytes)
+{
+    QMap<QString, QString> values;
+    QString section;
+    for (const QString &line : QString::fromLatin1(fileBytes).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            section = line;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && !line.startsWith(QLatin1String("CRC=")))
+            values[section + QLatin1Char('/') + line.left(equals)] = line.mid(equals + 1).trimmed();
+    }
+    return values;
+}
+
+// The keys whose values differ from the source's as numbers (or as texts, where one is
+// no number), each with both values.
+QStringList differingKeys(const QByteArray &source, const QByteArray &written)
+{
+    const QMap<QString, QString> before = keyValues(source);
+    const QMap<QString, QString> after = keyValues(written);
+    QStringList differing;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QString now = after.value(it.key());
+        bool isNumber = false, isNumberNow = false;
+        const double value = it.value().toDouble(&isNumber);
+        const double valueNow = now.toDouble(&isNumberNow);
+        const bool same = isNumber && isNumberNow ? value == valueNow : it.value() == now;
+        if (!same)
+            differing << it.key() + QLatin1Char('=') + it.value() + QStringLiteral(" became ") +
+                             now;
+    }
+    return differing;
+}
+
 bool makeSocket(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -256,6 +291,105 @@ private slots:
         QCOMPARE(dialogs().texts(Kind::Information), QStringList());
         QCOMPARE(fileBytes(path("again.vsp")), golden);
         QCOMPARE(SaveFolder, m_folder->path() + QLatin1Char('/'));
+    }
+
+    // A load followed by a save writes every value back, also where the display unit
+    // shows it converted, rounded, or with more digits than five: a speed of 12.345 RPM,
+    // 25.25 °C, a density just below its limit, end values and QC limits above 100000,
+    // durations and counts as whole numbers, 0.001 °C (32.0018 °F only to 15 digits).
+    void aLoadAndASaveWriteEveryValueBack_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QList<int>>("units"); // speed, temperature, density, viscosity, stress
+        const QChar period = QLatin1Char('.');
+        QTest::newRow("default units") << period << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("default units, decimal comma") << QChar(u',') << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("P, N/m², °F") << period << QList<int>{0, 1, 0, 1, 1};
+        QTest::newRow("Pa·s, Pa, kg/m3, 1/S, decimal comma")
+            << QChar(u',') << QList<int>{1, 0, 1, 3, 2};
+        QTest::newRow("cSt, °F") << period << QList<int>{0, 1, 0, 4, 0};
+    }
+    void aLoadAndASaveWriteEveryValueBack()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QList<int>, units);
+        start(separator);
+        const char *lists[] = {"SPDUnitCmbBox", "TempUnitCmbBox", "DensityUnitCmbBox",
+                               "ViscUnitCmbBox", "StressUnitCmbBox"};
+        for (int k = 0; k < 5; ++k)
+            pickUnit(lists[k], units.at(k));
+        const QString step =
+            QStringLiteral("\n\n[STEP %1]\nSpeed=%2\nTemperature=%3\nDataCol=2\nIntTime=10\n"
+                           "CollectPointAtEnd=0\nAvgTime=0\nDensity=%4\nEndType=%5\nEndVal=%6\n"
+                           "EndTolerance=%7\nDropFromMax=%8\nStablePeriod=30\nQCType=%9\n");
+        const QString limits = QStringLiteral("QCLow=%1\nQCHigh=%2\n");
+        const QString text =
+            QStringLiteral("[GENERAL]\nFileRevision= 1\nSpindle=0\nSpindleName=QKV\nSteps=4\n"
+                           "ResultsScreen=0\nXAxis=1\nYAxis=7\nMathModel=6\nTestAveraging=0\n"
+                           "TestAveragingBitfield=15") +
+            step.arg(1).arg("1234.5", "2525", "0.997", "4", "123456", "0.125", "0", "5") +
+            limits.arg("99999.5", "123456.5") +
+            step.arg(2).arg("100", "0.1", "9.999", "0", "123456", "0.00", "0.00", "3") +
+            limits.arg("100000", "123456") +
+            step.arg(3).arg("1", "-1234.56", "1.2", "14", "0", "0.333333333333333", "0.1", "2") +
+            limits.arg("-5.55", "33.3333333333333") +
+            step.arg(4).arg("50", "-20000", "1.05", "1", "25", "0.00", "0.00", "1") +
+            limits.arg("0.015", "1234567.891");
+        const QByteArray source = frameProgramText(text).fileBytes();
+        QVERIFY(writeFile(path("values.vsp"), source));
+
+        load(path("values.vsp"));
+        QCOMPARE(dialogs().texts(Kind::Message), QStringList());
+        save(path("again.vsp"));
+        const QByteArray written = fileBytes(path("again.vsp"));
+        QVERIFY(!written.isEmpty());
+        QCOMPARE(differingKeys(source, written), QStringList());
+    }
+
+    // A unit change converts nothing: the loaded text now stands in the new unit, and the
+    // save writes that, not the file's value kept behind the cell.
+    void aUnitChangeAfterALoadSavesWhatTheScreenShows()
+    {
+        const QString text = QStringLiteral(
+            "[GENERAL]\nSteps=1\n\n[STEP 1]\nSpeed=100\nTemperature=2525\nDensity=1\n");
+        QVERIFY(writeFile(path("unit.vsp"), frameProgramText(text).fileBytes()));
+        load(path("unit.vsp"));
+        pickUnit("TempUnitCmbBox", 1); // °F
+        QCOMPARE(grid()->cellText(StepCol::Temperature, 1), QStringLiteral("25.25"));
+        save(path("again.vsp"));
+        QCOMPARE(keyValues(fileBytes(path("again.vsp"))).value("[STEP 1]/Temperature"),
+                 QStringLiteral("-375"));
+    }
+
+    // What the grid and the panel show is what a save writes, and a long value shows its
+    // start; the time groups show a loaded duration to the second.
+    void loadedValuesShowAsWritten()
+    {
+        const QString text =
+            QStringLiteral("[GENERAL]\nSteps=1\n\n[STEP 1]\nSpeed=1234.5\nTemperature=2525\n"
+                           "Density=0.997\nEndType=0\nEndVal=123456\nQCType=3\nQCLow=100000\n"
+                           "QCHigh=123456\n");
+        QVERIFY(writeFile(path("shown.vsp"), frameProgramText(text).fileBytes()));
+        load(path("shown.vsp"));
+        QCOMPARE(grid()->cellText(StepCol::SPEED, 1), QStringLiteral("12.345"));
+        QCOMPARE(grid()->cellText(StepCol::Temperature, 1), QStringLiteral("25.25"));
+        QCOMPARE(grid()->cellText(StepCol::Density, 1), QStringLiteral("0.997"));
+        QCOMPARE(grid()->cellText(StepCol::EndVal, 1), QStringLiteral("123456"));
+        QCOMPARE(grid()->cellText(StepCol::QCLow, 1), QStringLiteral("100000"));
+        QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("123456"));
+        const auto shown = [&](const char *name) { return op().edit(name)->text(); };
+        QCOMPARE(shown("Speed"), QStringLiteral("12.345"));
+        QCOMPARE(QStringList({shown("HH_EndVal"), shown("MM_EndVal"), shown("SS_EndVal")}),
+                 QStringList({"34", "17", "36"}));
+        QCOMPARE(QStringList({shown("HH_limitLow"), shown("MM_limitLow"), shown("SS_limitLow")}),
+                 QStringList({"27", "46", "40"}));
+
+        const QString longValue =
+            QStringLiteral("[GENERAL]\nSteps=1\n\n[STEP 1]\nSpeed=11111.1111111\n");
+        QVERIFY(writeFile(path("long.vsp"), frameProgramText(longValue).fileBytes()));
+        load(path("long.vsp"));
+        QCOMPARE(shown("Speed"), QStringLiteral("111.111111111"));
+        QCOMPARE(op().edit("Speed")->cursorPosition(), 0);
     }
 
     void aLoadBindsStepOneToThePanel()

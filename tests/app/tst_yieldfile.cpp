@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -307,6 +308,53 @@ private slots:
         QCOMPARE(fixture.grid()->rowCount(), 2);
         QCOMPARE(TotalStep_Count, 1);
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
+    }
+
+    // A load followed by a save writes every value back as a number, also where the
+    // display unit shows it converted (0.001 °C is 32.0018 °F only to 15 digits) or with
+    // more digits than five.
+    void aLoadAndASaveWriteEveryValueBack_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("stressUnit");
+        QTest::addColumn<int>("temperatureUnit");
+        QTest::addColumn<QString>("temperature");
+        QTest::newRow("default units") << QChar('.') << 0 << 0 << "25.25";
+        QTest::newRow("default units, decimal comma") << QChar(',') << 0 << 0 << "25.25";
+        QTest::newRow("N/m², °F") << QChar('.') << 1 << 1 << "0.001";
+        QTest::newRow("Pa, °F, decimal comma") << QChar(',') << 2 << 1 << "-12.3456";
+    }
+    void aLoadAndASaveWriteEveryValueBack()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, stressUnit);
+        QFETCH(int, temperatureUnit);
+        QFETCH(QString, temperature);
+        WindowFixture fixture(separator);
+        fixture.control<ComboList>("StressUnitCmbBox")->onItemSelected(stressUnit);
+        fixture.control<ComboList>("TempUnitCmbBox")->onItemSelected(temperatureUnit);
+        showYieldPage(fixture);
+        const QStringList source = {"YieldLimitHigh=123456.5",    "YieldLimitLow=0.125",
+                                    "Temperature=" + temperature, "RunSpeed=1.2345",
+                                    "PreShearSpeed=99.999",       "ZeroSpeed=0.015",
+                                    "TorqueReduction=5.125"};
+        fixture.window->LoadYieldTest(
+            verifiedProgramText("[GENERAL]\n" + source.join('\n') + '\n'));
+        QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
+
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath("again.ysp");
+        fixture.dialogs.answerNextFileDialog(FileChoice{path, 1});
+        clickSave(fixture);
+        const QStringList written = QString::fromLatin1(fileBytes(path)).split('\n');
+        for (const QString &line : source) {
+            const QString key = line.section('=', 0, 0) + '=';
+            const auto found = std::find_if(written.cbegin(), written.cend(),
+                                            [&](const QString &w) { return w.startsWith(key); });
+            QVERIFY2(found != written.cend(), qPrintable(key));
+            QVERIFY2(found->mid(key.size()).toDouble() == line.mid(key.size()).toDouble(),
+                     qPrintable(*found + " for " + line));
+        }
     }
 
     // A refused load names its key once and changes neither page.

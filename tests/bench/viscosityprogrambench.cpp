@@ -36,11 +36,24 @@ ViscosityProgram twentyFiveSteps()
     program.yAxis = 6;
     for (int i = 1; i <= 25; ++i) {
         const QString n = QString::number(i);
-        program.steps.append(ViscosityStepRow{
-            n + ".50", QStringLiteral("25.0"), 3, QStringLiteral("10"), QStringLiteral("1"),
-            QStringLiteral("5"), QStringLiteral("1.05"), 4, 3, n + "00.00", QStringLiteral("2.00"),
-            QStringLiteral("0.00"), QStringLiteral("30"), 4, QStringLiteral("10.00"), n + "000.00",
-            i % 2 ? QStringLiteral("1") : QStringLiteral("0")});
+        program.steps.append(ViscosityStepRow{n + ".50",
+                                              QStringLiteral("25.0"),
+                                              3,
+                                              QStringLiteral("10"),
+                                              QStringLiteral("1"),
+                                              QStringLiteral("5"),
+                                              QStringLiteral("1.05"),
+                                              4,
+                                              3,
+                                              n + "00.00",
+                                              QStringLiteral("2.00"),
+                                              QStringLiteral("0.00"),
+                                              QStringLiteral("30"),
+                                              4,
+                                              QStringLiteral("10.00"),
+                                              n + "000.00",
+                                              i % 2 ? QStringLiteral("1") : QStringLiteral("0"),
+                                              {}});
     }
     return program;
 }

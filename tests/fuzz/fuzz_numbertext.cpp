@@ -1,13 +1,16 @@
-// General number text, fixed text and plain fixed text of any finite double.
-// Input: the double (8 bytes), decimals (1 byte, -2 to 29), the least number of exponent
-// digits (1 byte, 0 to 4), the separator (1 byte). Properties, under that separator:
-// - the text reads back through the project's own conversion (textToReal) within half a
-//   unit of its last significant digit (the 15th for general text; the fifth, or the last
-//   decimal asked for, for fixed text); only where rounding away from zero would pass
-//   the largest double is it rounded toward zero instead, by less than one unit;
+// General number text, loaded number text and plain fixed text of any finite double.
+// Input: the double (8 bytes), decimals (1 byte, -2 to 29), the scale the loaded value is
+// kept at (1 byte: odd 100, even 1), the separator (1 byte). Properties, under that
+// separator:
+// - general text reads back through the project's own conversion (textToReal) within
+//   half a unit of its 15th significant digit; only where rounding away from zero would
+//   pass the largest double is it rounded toward zero instead, by less than one unit;
 // - general text has at most 15 significant digits and no trailing zero after the
-//   separator; fixed text has at most five significant digits and, in plain form,
-//   exactly the decimals asked for; neither writes "-0";
+//   separator; neither writes "-0";
+// - loaded text kept at scale 1 reads back as exactly the general text's number, takes
+//   the exponent form exactly where general text does, and otherwise has at least the
+//   decimals asked for; kept at 100, it reads back within one unit of its 15th
+//   significant digit and stays within range once multiplied, where the value does;
 // - plain fixed text has no exponent, exactly the decimals asked for, and reads back
 //   within half a unit of its last decimal.
 // Infinities and NaN give "INF", "-INF" and "NAN".
@@ -117,19 +120,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput input(data, size);
     const double value = input.takeDouble();
     const int decimals = int(input.takeByte() % 32) - 2;
-    const int minExponentDigits = input.takeByte() % 5;
+    const long double keptScale = input.takeByte() % 2 ? 100 : 1;
     const QChar separator = input.takeSeparator();
     setDecimalSeparator(separator);
 
     const QString general = generalNumberText(value, separator);
-    const QString fixed = fixedText(value, decimals, minExponentDigits, separator);
+    const QString loaded = loadedNumberText(value, decimals, separator, keptScale);
     FUZZ_REQUIRE(generalNumberText(value) == general, shown(general));
-    FUZZ_REQUIRE(fixedText(value, decimals, minExponentDigits) == fixed, shown(fixed));
+    FUZZ_REQUIRE(loadedNumberText(value, decimals, decimalSeparator(), keptScale) == loaded,
+                 shown(loaded));
     if (!std::isfinite(value)) {
         const QString expected = std::isnan(value) ? QStringLiteral("NAN")
                                  : value < 0       ? QStringLiteral("-INF")
                                                    : QStringLiteral("INF");
-        FUZZ_REQUIRE(general == expected && fixed == expected, shown(general) + shown(fixed));
+        FUZZ_REQUIRE(general == expected && loaded == expected, shown(general) + shown(loaded));
         return 0;
     }
 
@@ -143,16 +147,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                  shown(general) + QStringLiteral(": trailing zero after the separator"));
     checkReadsBack(QStringLiteral("general"), general, value, g.lead().value_or(0) - 14);
 
-    const TextShape f = shapeOf(fixed, separator);
-    FUZZ_REQUIRE(f.significantDigits() <= 5, shown(fixed));
-    if (f.exponentForm)
-        FUZZ_REQUIRE(f.exponentDigits >= minExponentDigits && f.exponent >= 5,
-                     shown(fixed) + QStringLiteral(", %1 exponent digits").arg(minExponentDigits));
+    const TextShape l = shapeOf(loaded, separator);
+    FUZZ_REQUIRE(l.significantDigits() <= 15, shown(loaded));
+    if (l.exponentForm)
+        FUZZ_REQUIRE(g.exponentForm, shown(loaded) + QStringLiteral(" against ") + shown(general));
     else
-        FUZZ_REQUIRE(f.decimals == qMax(decimals, 0),
-                     shown(fixed) + QStringLiteral(", %1 decimals").arg(decimals));
-    const int fixedUnit = f.lead() ? qMax(*f.lead() - 4, -qMax(decimals, 0)) : -qMax(decimals, 0);
-    checkReadsBack(QStringLiteral("fixed"), fixed, value, fixedUnit);
+        FUZZ_REQUIRE(l.decimals >= qMax(decimals, 0) && (!g.exponentForm || value == 0),
+                     shown(loaded) + QStringLiteral(", %1 decimals").arg(decimals));
+    if (keptScale == 1) {
+        FUZZ_REQUIRE(textToReal(loaded) == textToReal(general),
+                     shown(loaded) + QStringLiteral(" against ") + shown(general));
+    } else {
+        const long double read = textToReal(loaded);
+        const long double unit = std::pow(10.0L, l.lead().value_or(0) - 14);
+        FUZZ_REQUIRE(std::fabs(read - value) <= unit * (1 + 1e-12L), shown(loaded));
+        if (isWithinRealRange(value * keptScale))
+            FUZZ_REQUIRE(isWithinRealRange(read * keptScale), shown(loaded));
+    }
 
     const QString plain = plainFixedText(value, decimals, separator);
     FUZZ_REQUIRE(plainFixedText(value, decimals) == plain, shown(plain));

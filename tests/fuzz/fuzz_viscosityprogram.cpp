@@ -5,7 +5,9 @@
 // - the interval, averaging time and stable period of a program it accepts are no longer
 //   than their time groups in the step panel show, as the grid's cells take them;
 // - a program it accepts, written by the project's builder and framed, passes the
-//   checksum test and is accepted again; written once more, it loads back unchanged.
+//   checksum test and is accepted again; written once more, it loads back unchanged,
+//   and what was written from it is written again to the same text: a load followed by
+//   a save keeps every value.
 //   (A file of other hands may lack keys or hold values the editor writes otherwise, so
 //   the first load may differ from the second. A program the builder stops, for
 //   instance for QC limits out of order, is left out: the page's rules hold it back.)
@@ -86,5 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_REQUIRE(twice && *twice == *once,
                  QStringLiteral("text ") + shown(text) +
                      QStringLiteral(": the program the editor wrote loads back differently"));
+    const QString first = viscosityProgramText(*once, units).programText();
+    const QString second = viscosityProgramText(*twice, units).programText();
+    FUZZ_REQUIRE(first == second, QStringLiteral("text ") + shown(text) +
+                                      QStringLiteral(": loaded and saved, ") + shown(first) +
+                                      QStringLiteral(" becomes ") + shown(second));
     return 0;
 }

@@ -4,7 +4,8 @@
 // - the parser answers with a page or one message, and raises nothing;
 // - a page it loads has a spindle the yield list offers;
 // - a page it loads, written by the project's writer and framed, passes the checksum
-//   test and loads again; written once more, it loads back unchanged. (A file of other
+//   test and loads again; written once more, it loads back unchanged, and what was
+//   written from it is written again to the same text. (A file of other
 //   hands may hold values the editor writes otherwise, so the first load may differ
 //   from the second. A page the writer stops or refuses is left out: the page's rules
 //   hold such values back.)
@@ -107,5 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      shown(described(*once).join(QLatin1Char('|'))) +
                      QStringLiteral(", then loaded back as ") +
                      shown(twice ? described(*twice).join(QLatin1Char('|')) : QString()));
+    const QString first = yieldProgramText(*once, context).text();
+    const QString second = yieldProgramText(*twice, context).text();
+    FUZZ_REQUIRE(first == second, QStringLiteral("text ") + shown(text) +
+                                      QStringLiteral(": loaded and saved, ") + shown(first) +
+                                      QStringLiteral(" becomes ") + shown(second));
     return 0;
 }

@@ -64,63 +64,56 @@ private slots:
         QCOMPARE(generalNumberText(value), withSeparator(expected, separator));
     }
 
-    void fixed_data()
+    // Values read back from a file: every digit the general text keeps, at least the
+    // decimals asked for.
+    void loaded_data()
     {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<long double>("value");
         QTest::addColumn<int>("decimals");
-        QTest::addColumn<int>("minExponentDigits");
         QTest::addColumn<QString>("expected");
         const auto row = [](const char *name, long double value, int decimals,
-                            int minExponentDigits, const char *expected) {
+                            const char *expected) {
             addRowUnderBothSeparators(name, [&](QTestData &data) {
-                data << value << decimals << minExponentDigits << QString::fromLatin1(expected);
+                data << value << decimals << QString::fromLatin1(expected);
             });
         };
-        row("decimals appended", 12.5, 2, 2, "12.50");
-        row("whole", 5, 2, 2, "5.00");
-        row("negative", -2.5, 2, 2, "-2.50");
-        row("rounds to zero", 0.004, 2, 2, "0.00");
-        row("negative rounds to zero", -0.004, 2, 2, "0.00");
-        row("zero", 0, 2, 2, "0.00");
-        row("below one", 0.1, 2, 2, "0.10");
-        row("five significant digits", 1234.56, 2, 2, "1234.60");
-        row("five digits before separator", 12345.6, 2, 2, "12346.00");
-        row("just below 100000", 99999.4, 2, 2, "99999.00");
-        row("rounds up to 100000", 99999.7, 2, 2, "1E05");
-        row("million", 1e6, 2, 2, "1E06");
-        row("exponent form digits", 123456, 2, 2, "1.2346E05");
-        row("negative exponent form", -123456, 2, 2, "-1.2346E05");
-        row("three-digit power", 1e300, 2, 2, "1E300");
-        row("one-digit power", 1e6, 1, 1, "1E6");
-        row("power padded to decimals", 2e5, 2, 2, "2E05");
-        row("one decimal", 21.04, 1, 1, "21.0");
+        row("decimals appended", 12.5, 2, "12.50");
+        row("whole", 5, 2, "5.00");
+        row("zero", 0, 2, "0.00");
+        row("negative zero", -0.0L, 1, "0.0");
+        row("negative", -2.5, 2, "-2.50");
+        row("more decimals than asked", 12.345, 2, "12.345");
+        row("density", 0.997, 2, "0.997");
+        row("just below ten", 9.999, 2, "9.999");
+        row("temperature", 25.25, 1, "25.25");
+        row("third decimal", 0.125, 2, "0.125");
+        row("beyond five digits", 123456, 2, "123456.00");
+        row("half kept", 99999.5, 2, "99999.50");
+        row("beyond five digits with a fraction", 123456.5, 2, "123456.50");
+        row("fifteen digits", 45.45454545454545454L, 2, "45.4545454545455");
+        row("no decimals asked", 60, 0, "60");
+        row("largest without exponent", 999999999999999.0, 2, "999999999999999.00");
+        row("10^15 in exponent form", 1e15, 2, "1E15");
+        row("smallest without exponent", 0.0001, 2, "0.0001");
+        row("below 0.0001 in exponent form", 0.00005, 2, "5E-5");
+        row("exponent with digits", -1.5e-7, 2, "-1.5E-7");
         // Exact halves: printf's half-to-even rounding would round these down.
-        row("half away", 21.25, 1, 1, "21.3");
-        row("negative half away", -21.25, 1, 1, "-21.3");
-        row("half away at five digits", 1234.25, 2, 2, "1234.30");
-        // 0.015 is stored a little below the half, 0.005 a little above.
-        row("stored below half", 0.015, 2, 2, "0.01");
-        row("stored above half", 0.005, 2, 2, "0.01");
-        row("single rounding", 0.0049996, 2, 2, "0.00");
-        // Far below the last decimal: still exactly that many decimals.
-        row("ten thousandth", 0.0001, 2, 2, "0.00");
-        row("hundred thousandth", 1e-5, 1, 1, "0.0");
-        row("negative ten thousandth", -0.0004, 2, 2, "0.00");
-        row("thousandth, one decimal", 0.001, 1, 1, "0.0");
-        row("no decimals", 12.5, 0, 2, "13");
+        row("half away at fifteen digits", 123456789012344.5, 2, "123456789012345.00");
+        row("carry", 0.1999999999999999999L, 2, "0.20");
     }
-    void fixed()
+    void loaded()
     {
         QFETCH(QChar, separator);
         QFETCH(long double, value);
         QFETCH(int, decimals);
-        QFETCH(int, minExponentDigits);
         QFETCH(QString, expected);
-        QCOMPARE(fixedText(value, decimals, minExponentDigits, separator),
-                 withSeparator(expected, separator));
+        QCOMPARE(loadedNumberText(value, decimals, separator), withSeparator(expected, separator));
         setDecimalSeparator(separator);
-        QCOMPARE(fixedText(value, decimals, minExponentDigits), withSeparator(expected, separator));
+        QCOMPARE(loadedNumberText(value, decimals), withSeparator(expected, separator));
+        // The same number as the general text, which the writer writes.
+        QCOMPARE(textToReal(loadedNumberText(value, decimals)),
+                 textToReal(generalNumberText(value)));
     }
 
     // "%0.1f" and "%0.2f" in messages: never an exponent, whatever the size.
@@ -183,10 +176,10 @@ private slots:
         row("general: minus the largest", true, -largest, "-1.79769313486231E308");
         row("general: rounds down anyway", true, 1.797693134862314e308, "1.79769313486231E308");
         row("general: rounds up within range", true, 1.7976931348623e308, "1.7976931348623E308");
-        row("fixed: would round up past the largest", false, 1.79765e308, "1.7976E308");
-        row("fixed: the largest", false, largest, "1.7976E308");
-        row("fixed: minus the largest", false, -largest, "-1.7976E308");
-        row("fixed: rounds up within range", false, 1.79758e308, "1.7976E308");
+        row("loaded: would round up past the largest", false, 1.7976931348623151e308,
+            "1.79769313486231E308");
+        row("loaded: minus the largest", false, -largest, "-1.79769313486231E308");
+        row("loaded: rounds up within range", false, 1.7976931348623e308, "1.7976931348623E308");
     }
     void nearLargestDoubleReadsBack()
     {
@@ -195,14 +188,14 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         setDecimalSeparator(separator);
-        const QString text = general ? generalNumberText(value) : fixedText(value, 2, 2);
+        const QString text = general ? generalNumberText(value) : loadedNumberText(value, 2);
         QCOMPARE(text, withSeparator(expected, separator));
         QVERIFY2(StrIsReal(text), qPrintable(text));
     }
 
     // A value kept multiplied (a file holds speeds × 100) rounds toward zero where rounding
     // away would carry the kept value past the largest double.
-    void fixedKeptScaledReadsBack_data()
+    void loadedKeptScaledReadsBack_data()
     {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<double>("value");
@@ -214,19 +207,21 @@ private slots:
                 data << value << keptScale << QString::fromLatin1(expected);
             });
         };
-        row("kept x100: would round up past the largest", 1.79769313486231e306, 100, "1.7976E306");
-        row("kept x100: negative", -1.79769313486231e306, 100, "-1.7976E306");
-        row("kept x100: rounds up within range", 1.79758e306, 100, "1.7976E306");
-        row("kept x100: far below the range", 12.345678, 100, "12.35");
-        row("kept x0.001: the text itself must read back", 1.79765e308, 0.001, "1.7976E308");
+        row("kept x100: would round up past the largest", 1.797693134862315e306, 100,
+            "1.79769313486231E306");
+        row("kept x100: negative", -1.797693134862315e306, 100, "-1.79769313486231E306");
+        row("kept x100: rounds up within range", 1.7976931348623e306, 100, "1.7976931348623E306");
+        row("kept x100: far below the range", 12.345678, 100, "12.345678");
+        row("kept x0.001: the text itself must read back", 1.7976931348623151e308, 0.001,
+            "1.79769313486231E308");
     }
-    void fixedKeptScaledReadsBack()
+    void loadedKeptScaledReadsBack()
     {
         QFETCH(QChar, separator);
         QFETCH(double, value);
         QFETCH(double, keptScale);
         QFETCH(QString, expected);
-        const QString text = fixedText(value, 2, 2, separator, keptScale);
+        const QString text = loadedNumberText(value, 2, separator, keptScale);
         QCOMPARE(text, withSeparator(expected, separator));
         setDecimalSeparator(separator);
         QVERIFY2(isWithinRealRange(textToReal(text) * keptScale), qPrintable(text));
@@ -245,7 +240,7 @@ private slots:
         QFETCH(long double, value);
         QFETCH(QString, expected);
         QCOMPARE(generalNumberText(value), expected);
-        QCOMPARE(fixedText(value, 2, 2), expected);
+        QCOMPARE(loadedNumberText(value, 2), expected);
         QCOMPARE(plainFixedText(value, 2), expected);
     }
 };

@@ -98,7 +98,7 @@ private slots:
             parseViscosityProgram(verified.programText(), defaultViscosityUnits());
         QVERIFY(parsed.isAccepted());
         ViscosityProgram expected = goldenViscosityCases().at(0).program;
-        // Every real in fixed text; QC limits under "None" read as absent.
+        // Every real with at least its decimals; QC limits under "None" read as absent.
         ViscosityStepRow &first = expected.steps[0];
         first.speed = "12.50";
         first.qcHigh = "250.50";
@@ -130,7 +130,7 @@ private slots:
             "revision=0",       "switched=0",   "spindle=0",         "steps=1",     "screen=0",
             "usePath=0",        "path=",        "axes=0,0",          "model=6",     "averaging=0",
             "instructions=",    "1.speed=0.00", "1.temperature=0.0", "1.dataCol=4", "1.intTime=0",
-            "1.collect=0",      "1.avgTime=0",  "1.density=0.00",    "1.end=0,0",   "1.endVal=0.00",
+            "1.collect=0",      "1.avgTime=0",  "1.density=0.00",    "1.end=0,0",   "1.endVal=0",
             "1.tolerance=0.00", "1.drop=0.00",  "1.stable=0",        "1.qc=5",      "1.qcLow=0.00",
             "1.qcHigh=0.00",    "1.avg=0"};
         QTest::newRow("empty text: every key missing") << QString() << cP << defaults;
@@ -142,9 +142,9 @@ private slots:
                            "TestAveraging=1\nInstructions=Go\nTestAveragingBitfield=1\n\n"
                            "[STEP 1]\nSpeed=1250\nDensity=1.05\nQCType=3\nQCLow=90\nQCHigh=120\n");
         const QStringList sampleValues{
-            "revision=1",     "spindle=27", "screen=3",      "usePath=1",       "path=D:/r",
-            "axes=6,0",       "model=0",    "averaging=1",   "instructions=Go", "1.speed=12.50",
-            "1.density=1.05", "1.qc=2",     "1.qcLow=90.00", "1.qcHigh=120.00", "1.avg=1"};
+            "revision=1",     "spindle=27", "screen=3",    "usePath=1",       "path=D:/r",
+            "axes=6,0",       "model=0",    "averaging=1", "instructions=Go", "1.speed=12.50",
+            "1.density=1.05", "1.qc=2",     "1.qcLow=90",  "1.qcHigh=120",    "1.avg=1"};
         QTest::newRow("LF lines") << sample << cP << sampleValues;
         QTest::newRow("CR LF lines") << QString(sample).replace("\n", "\r\n") << cP << sampleValues;
         QTest::newRow("comma locale shows commas")
@@ -186,7 +186,7 @@ private slots:
         QTest::newRow("no set point")
             << stepWith("Temperature=-20000\n") << cP << QStringList{"1.temperature=---"};
         QTest::newRow("just above no set point")
-            << stepWith("Temperature=-19999\n") << cP << QStringList{"1.temperature=-200.0"};
+            << stepWith("Temperature=-19999\n") << cP << QStringList{"1.temperature=-199.99"};
         QTest::newRow("25 degrees in F")
             << stepWith("Temperature=2500\n") << fahrenheit << QStringList{"1.temperature=77.0"};
         QTest::newRow("temperature end in F: tolerance as a difference")
@@ -196,9 +196,9 @@ private slots:
         // digits and rounded these halves down.
         QTest::newRow("temperature end in F: differences by their scale")
             << stepWith("EndType=14\nEndTolerance=0.075\nDropFromMax=0.275\n") << fahrenheit
-            << QStringList{"1.tolerance=0.14", "1.drop=0.50"};
+            << QStringList{"1.tolerance=0.135", "1.drop=0.495"};
         QTest::newRow("viscosity of a million cP")
-            << stepWith("EndType=4\nEndVal=1000000\n") << cP << QStringList{"1.endVal=1E06"};
+            << stepWith("EndType=4\nEndVal=1000000\n") << cP << QStringList{"1.endVal=1000000.00"};
         QTest::newRow("the same in Pa.s") << stepWith("EndType=4\nEndVal=1000000\n")
                                           << pascalSeconds << QStringList{"1.endVal=1000.00"};
         QTest::newRow("cSt with a density")
@@ -305,27 +305,29 @@ private slots:
         centistokes.viscosity = kvu_cSt;
         const QString largest = QStringLiteral("1.79769313486231E308");
 
-        QTest::newRow("speed in RPM") << stepWith("Speed=" + largest + "\n") << cP
-                                      << QStringList{"1.speed=1.7976E306"} << "Speed=1.7976E308";
+        QTest::newRow("speed in RPM")
+            << stepWith("Speed=" + largest + "\n") << cP
+            << QStringList{"1.speed=1.79769313486231E306"} << "Speed=1.79769313486231E308";
         QTest::newRow("negative speed")
-            << stepWith("Speed=-" + largest + "\n") << cP << QStringList{"1.speed=-1.7976E306"}
-            << "Speed=-1.7976E308";
+            << stepWith("Speed=-" + largest + "\n") << cP
+            << QStringList{"1.speed=-1.79769313486231E306"} << "Speed=-1.79769313486231E308";
         QTest::newRow("speed in 1/S")
-            << stepWith("Speed=" + largest + "\n") << shearRate << QStringList{"1.speed=2.1985E306"}
-            << "Speed=1.79762878168438E308";
-        QTest::newRow("temperature in C")
-            << stepWith("Temperature=" + largest + "\n") << cP
-            << QStringList{"1.temperature=1.7976E306"} << "Temperature=1.7976E308";
+            << stepWith("Speed=" + largest + "\n") << shearRate
+            << QStringList{"1.speed=2.19857870393661E306"} << "Speed=1.79769313486231E308";
+        QTest::newRow("temperature in C") << stepWith("Temperature=" + largest + "\n") << cP
+                                          << QStringList{"1.temperature=1.79769313486231E306"}
+                                          << "Temperature=1.79769313486231E308";
         QTest::newRow("end viscosity in P")
             << stepWith("EndType=4\nEndVal=" + largest + "\n") << poiseAndPascal
-            << QStringList{"1.endVal=1.7976E306"} << "EndVal=1.7976E308";
+            << QStringList{"1.endVal=1.79769313486231E306"} << "EndVal=1.79769313486231E308";
         QTest::newRow("end viscosity in cSt, density 2")
             << stepWith("Density=2\nEndType=4\nEndVal=" + largest + "\n") << centistokes
-            << QStringList{"1.endVal=8.9884E307"} << "EndVal=1.79768E308";
+            << QStringList{"1.endVal=8.98846567431155E307"} << "EndVal=1.79769313486231E308";
         QTest::newRow("QC stress in N/m2")
             << stepWith("QCType=1\nQCLow=-" + largest + "\nQCHigh=" + largest + "\n")
-            << poiseAndPascal << QStringList{"1.qcLow=-1.7976E307", "1.qcHigh=1.7976E307"}
-            << "QCHigh=1.7976E308";
+            << poiseAndPascal
+            << QStringList{"1.qcLow=-1.79769313486231E307", "1.qcHigh=1.79769313486231E307"}
+            << "QCHigh=1.79769313486231E308";
     }
     void extremeValuesSaveAndLoadBack()
     {

@@ -87,7 +87,8 @@ private slots:
                        "TorqueReduction=5\nTemperature=25.55\nWaitTime=125\nPreShearTime=359\n"
                        "ImmersionMark=1\nYieldLimitHigh=12345.678\nYieldLimitLow=1000000\n")
             << "spindle 50, mark 1, screen 20, x 6, y 7 | speeds 2.50 100.00 0.25 | set point "
-               "on 25.6 | pre-shear 5:59, wait 2:5 | torque 5.00 | limits 1E06 12346.00 | path "
+               "on 25.55 | pre-shear 5:59, wait 2:5 | torque 5.00 | limits 1000000.00 12345.678 | "
+               "path "
                "\"/data/out\" ticked | instructions \"Stir, then wait\"";
         // A .vsp chosen under the yield filter: the shared keys apply, the rest default.
         QTest::newRow("viscosity file")
@@ -126,7 +127,7 @@ private slots:
         QTest::newRow("-200: no set point") << tu_C << "-200" << false << "0.00";
         QTest::newRow("-200.0 too") << tu_F << "-200.0" << false << "0.00";
         QTest::newRow("-199.9") << tu_C << "-199.9" << true << "-199.9";
-        QTest::newRow("-199.9 in F") << tu_F << "-199.9" << true << "-327.8";
+        QTest::newRow("-199.9 in F") << tu_F << "-199.9" << true << "-327.82";
         QTest::newRow("25 in F") << tu_F << "25" << true << "77.0";
         QTest::newRow("out of range is shown") << tu_C << "400" << true << "400.0";
     }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int ReadOnlyRole = Qt::UserRole + 1;
 constexpr int EditorRole = Qt::UserRole + 2;
+constexpr int ValueRole = Qt::UserRole + 3;
 
 } // namespace
 
@@ -241,6 +242,18 @@ void ColumnGrid::setCellText(int column, int row, const QString &text)
     }
     if (QTableWidgetItem *item = ensureStepItem(column, row))
         item->setText(text);
+}
+
+QVariant ColumnGrid::cellValue(int column, int row) const
+{
+    const QTableWidgetItem *item = stepItem(column, row);
+    return item ? item->data(ValueRole) : QVariant();
+}
+
+void ColumnGrid::setCellValue(int column, int row, const QVariant &value)
+{
+    if (QTableWidgetItem *item = ensureStepItem(column, row))
+        item->setData(ValueRole, value);
 }
 
 bool ColumnGrid::isCellReadOnly(int column, int row) const

@@ -76,6 +76,9 @@ public:
     // Cells. Writes outside the grid are ignored; reads outside give the defaults.
     QString cellText(int column, int row) const;
     void setCellText(int column, int row, const QString &text);
+    // A value kept with a step cell, out of sight: it moves and goes with its row.
+    QVariant cellValue(int column, int row) const;
+    void setCellValue(int column, int row, const QVariant &value);
     bool isCellReadOnly(int column, int row) const;
     void setCellReadOnly(int column, int row, bool readOnly);
     QColor cellColor(int column, int row) const; // the window colour unless set

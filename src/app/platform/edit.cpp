@@ -55,6 +55,10 @@ void Edit::setText(const QString &text)
         QScopedValueRollback<bool> byCode(m_settingByCode, true);
         QLineEdit::setText(text);
     }
+    // A text longer than the edit shows its start, not its end alone: "1.111111" would
+    // read as another number than 111.111111. Where the operator types, the cursor stays.
+    if (!hasFocus())
+        home(false);
     if (QLineEdit::text() == before || !onChange)
         return;
     const std::function<void()> handler = onChange; // it may rebind itself

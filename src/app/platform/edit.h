@@ -15,7 +15,8 @@
 //   dropping run it through runOperatorEvent. Program code changes the text with
 //   setText() below, which runs onChange directly, nested, before it returns, so an
 //   error raised by the handler reaches the caller; setting the text it already holds
-//   runs nothing. (QLineEdit's own setText and clear run no handler at all.)
+//   runs nothing. (QLineEdit's own setText and clear run no handler at all.) An edit
+//   without the focus shows the start of a text set by code.
 // - onKeyPress runs for each typed character (see typedcharacter.h) and for each
 //   character an input method commits, before the edit applies it, while text() still
 //   holds the text without it. The handler may change the character or drop it by

@@ -145,7 +145,7 @@ Seeds numberTextSeeds()
         const char *name;
         double value;
         int decimals;
-        int minExponentDigits;
+        int scaleChoice; // odd: the loaded value is kept × 100
         char separator;
     };
     const double largest = std::numeric_limits<double>::max();
@@ -168,7 +168,7 @@ Seeds numberTextSeeds()
         seeds[QLatin1String(row.name)] = FuzzSeed()
                                              .real(row.value)
                                              .byte(quint8(row.decimals + 2))
-                                             .byte(quint8(row.minExponentDigits))
+                                             .byte(quint8(row.scaleChoice))
                                              .separator(QLatin1Char(row.separator))
                                              .data();
     return seeds;
@@ -249,7 +249,8 @@ ViscosityStepRow viscosityStep(const QString &speed, const QString &temperature,
                             qcType,
                             qcLow,
                             qcHigh,
-                            QStringLiteral("1")};
+                            QStringLiteral("1"),
+                            {}};
 }
 
 // The viscosity program text the project's builder writes for the page, after the

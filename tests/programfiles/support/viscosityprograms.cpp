@@ -14,7 +14,7 @@ ViscosityStepRow step(QString speed, QString temperature, int dataCol, QString i
 {
     return ViscosityStepRow{speed,   temperature, dataCol, intTime, collect,   avgTime,
                             density, endType,     endOp,   endVal,  tolerance, drop,
-                            stable,  qcType,      qcLow,   qcHigh,  calcAvrg};
+                            stable,  qcType,      qcLow,   qcHigh,  calcAvrg,  {}};
 }
 
 ViscosityProgram withSteps(QVector<ViscosityStepRow> steps)
@@ -43,8 +43,8 @@ ViscosityProgram newViscosityProgram()
 
 ViscosityStepRow plainViscosityStep(const QString &speed)
 {
-    return step(speed, "---", 0, "5", "0", "0", "1.00", 0, 0, "30.00", "0.00", "0.00", "0", 5,
-                "0.00", "0.00", "1");
+    return step(speed, "---", 0, "5", "0", "0", "1.00", 0, 0, "30", "0.00", "0.00", "0", 5, "0.00",
+                "0.00", "1");
 }
 
 QVector<GoldenViscosityCase> goldenViscosityCases()
@@ -53,7 +53,7 @@ QVector<GoldenViscosityCase> goldenViscosityCases()
     const ViscosityDisplayUnits defaults = defaultViscosityUnits();
 
     cases.append({"default_units.vsp",
-                  withSteps({step("12.5", "25.0", 2, "10", "1", "0", "1.00", 0, 0, "60.00", "0.00",
+                  withSteps({step("12.5", "25.0", 2, "10", "1", "0", "1.00", 0, 0, "60", "0.00",
                                   "0.00", "0", 4, "100.00", "250.50", "1"),
                              step("100", "---", 4, "0", "0", "0", "0.00", 4, 1, "1500.00", "5.00",
                                   "0.00", "30", 5, "", "", "0")}),
