@@ -204,20 +204,31 @@ void setFocusFallback(QWidget *control, std::function<QWidget *()> target)
     new FocusFallback(control, std::move(target));
 }
 
+void leaveFocusedControl(QWidget *scope)
+{
+    QWidget *control = g_entered;
+    if (!scope || !control || g_guardDepth > 0 || control->window() != scope->window() ||
+        control != QApplication::focusWidget() || scope->isAncestorOf(control))
+        return;
+    control->clearFocus(); // its focus-out leaves it, as any focus change does
+}
+
 void keepFocusOffButtonsOfShownPage(QStackedWidget *pages, std::function<QWidget *(int page)> field)
 {
     // The page was hidden until now, so a button of it holding the focus was handed the
     // focus by the switch, never clicked.
-    QObject::connect(
-        pages, &QStackedWidget::currentChanged, pages, [pages, field = std::move(field)](int page) {
-            QWidget *shown = pages->widget(page);
-            QWidget *focus = QApplication::focusWidget();
-            if (!shown || !focus || !isActionButton(focus) || !shown->isAncestorOf(focus))
-                return;
-            QWidget *target = field(page);
-            if (target && canTakeFocus(target, focus->window()))
-                target->setFocus(Qt::OtherFocusReason);
-        });
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages,
+                     [pages, field = std::move(field)](int page) {
+                         QWidget *shown = pages->widget(page);
+                         QWidget *focus = pages->window()->focusWidget();
+                         const bool onButton =
+                             focus && isActionButton(focus) && shown && shown->isAncestorOf(focus);
+                         if (!shown || (focus && !onButton) || !pages->window()->isActiveWindow())
+                             return;
+                         QWidget *target = field(page);
+                         if (target && canTakeFocus(target, pages->window()))
+                             target->setFocus(Qt::OtherFocusReason);
+                     });
 }
 
 FocusMoveGuard::FocusMoveGuard(QWidget *scope)
