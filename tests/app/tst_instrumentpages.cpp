@@ -3,6 +3,7 @@
 #include "stepgridcolumns.h"
 
 #include "app/platform/combolist.h"
+#include "app/platform/edit.h"
 #include "editor/editorstate.h"
 
 #include <QAbstractButton>
@@ -242,7 +243,8 @@ private slots:
         QCOMPARE(pagesBehindTheBox, QList<int>{viscosityPage});
         QCOMPARE(ribbon()->currentIndex(), yieldPage);
         QCOMPARE(editor()->currentIndex(), yieldPage);
-        QVERIFY(editor()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(QApplication::focusWidget(), fixture().control("PreShearSpeed"));
+        QCOMPARE(op().edit("PreShearSpeed")->selectedText(), QStringLiteral("0.00"));
     }
 
     void aSpindleWithoutShearRateCannotTakeBackPerSecond()

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QWidget>
@@ -223,11 +224,17 @@ void keepFocusOffButtonsOfShownPage(QStackedWidget *pages, std::function<QWidget
                          QWidget *focus = pages->window()->focusWidget();
                          const bool onButton =
                              focus && isActionButton(focus) && shown && shown->isAncestorOf(focus);
-                         if (!shown || (focus && !onButton) || !pages->window()->isActiveWindow())
+                         if (!shown || (focus && !onButton))
                              return;
                          QWidget *target = field(page);
-                         if (target && canTakeFocus(target, pages->window()))
-                             target->setFocus(Qt::OtherFocusReason);
+                         if (!target || !canTakeFocus(target, pages->window()))
+                             return;
+                         target->setFocus(Qt::OtherFocusReason);
+                         // A window still inactive behind a closing box hands the focus in
+                         // only on its activation, whose reason selects nothing: select now,
+                         // so typing replaces the text as on entering by code.
+                         if (auto *edit = qobject_cast<QLineEdit *>(target))
+                             edit->selectAll();
                      });
 }
 
