@@ -3,11 +3,14 @@
 #include "stepgridcolumns.h"
 
 #include "app/platform/combolist.h"
+#include "app/platform/edit.h"
 #include "editor/editorstate.h"
 
 #include <QAbstractButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -199,6 +202,49 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "12");
         if (page == viscosityPage)
             QCOMPARE(grid()->cellText(StepCol::SPEED, steps), QStringLiteral("12"));
+    }
+
+    // A page switch that the rule of the field left interrupts with a message: behind the
+    // box the ribbon's tab still names the page in view; answered, both show the new page.
+    void aSwitchAnExitRuleInterruptsKeepsTabAndPageTogether_data()
+    {
+        QTest::addColumn<bool>("byWheel");
+        QTest::newRow("tab click") << false;
+        QTest::newRow("wheel over the tabs") << true;
+    }
+    void aSwitchAnExitRuleInterruptsKeepsTabAndPageTogether()
+    {
+        QFETCH(bool, byWheel);
+        start();
+        op().act("pick EndType 2");
+        op().type("EndVal", "0"); // no number of revolutions; its rule runs on leaving
+        dialogs().clear();
+        QList<int> tabsBehindTheBox;
+        QList<int> pagesBehindTheBox;
+        dialogs().whileShown = [&] {
+            tabsBehindTheBox << ribbon()->currentIndex();
+            pagesBehindTheBox << editor()->currentIndex();
+        };
+
+        QTabBar *tabs = ribbon()->tabBar();
+        if (byWheel) {
+            const QPointF at = tabs->tabRect(viscosityPage).center();
+            QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(tabs, &wheel);
+        } else {
+            op().clickTab("AdvToolBarPager1", yieldPage);
+        }
+
+        QCOMPARE(
+            dialogs().texts(Kind::Message),
+            QStringList{QStringLiteral("Range for selected End Condition between 1 and 9999.")});
+        QCOMPARE(tabsBehindTheBox, QList<int>{viscosityPage});
+        QCOMPARE(pagesBehindTheBox, QList<int>{viscosityPage});
+        QCOMPARE(ribbon()->currentIndex(), yieldPage);
+        QCOMPARE(editor()->currentIndex(), yieldPage);
+        QCOMPARE(QApplication::focusWidget(), fixture().control("PreShearSpeed"));
+        QCOMPARE(op().edit("PreShearSpeed")->selectedText(), QStringLiteral("0.00"));
     }
 
     void aSpindleWithoutShearRateCannotTakeBackPerSecond()

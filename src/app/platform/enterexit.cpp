@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QWidget>
@@ -204,20 +205,37 @@ void setFocusFallback(QWidget *control, std::function<QWidget *()> target)
     new FocusFallback(control, std::move(target));
 }
 
+void leaveFocusedControl(QWidget *scope)
+{
+    QWidget *control = g_entered;
+    if (!scope || !control || g_guardDepth > 0 || control->window() != scope->window() ||
+        control != QApplication::focusWidget() || scope->isAncestorOf(control))
+        return;
+    control->clearFocus(); // its focus-out leaves it, as any focus change does
+}
+
 void keepFocusOffButtonsOfShownPage(QStackedWidget *pages, std::function<QWidget *(int page)> field)
 {
     // The page was hidden until now, so a button of it holding the focus was handed the
     // focus by the switch, never clicked.
-    QObject::connect(
-        pages, &QStackedWidget::currentChanged, pages, [pages, field = std::move(field)](int page) {
-            QWidget *shown = pages->widget(page);
-            QWidget *focus = QApplication::focusWidget();
-            if (!shown || !focus || !isActionButton(focus) || !shown->isAncestorOf(focus))
-                return;
-            QWidget *target = field(page);
-            if (target && canTakeFocus(target, focus->window()))
-                target->setFocus(Qt::OtherFocusReason);
-        });
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages,
+                     [pages, field = std::move(field)](int page) {
+                         QWidget *shown = pages->widget(page);
+                         QWidget *focus = pages->window()->focusWidget();
+                         const bool onButton =
+                             focus && isActionButton(focus) && shown && shown->isAncestorOf(focus);
+                         if (!shown || (focus && !onButton))
+                             return;
+                         QWidget *target = field(page);
+                         if (!target || !canTakeFocus(target, pages->window()))
+                             return;
+                         target->setFocus(Qt::OtherFocusReason);
+                         // A window still inactive behind a closing box hands the focus in
+                         // only on its activation, whose reason selects nothing: select now,
+                         // so typing replaces the text as on entering by code.
+                         if (auto *edit = qobject_cast<QLineEdit *>(target))
+                             edit->selectAll();
+                     });
 }
 
 FocusMoveGuard::FocusMoveGuard(QWidget *scope)

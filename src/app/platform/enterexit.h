@@ -44,10 +44,18 @@ void trackFocusOut(QWidget *control, Qt::FocusReason reason);
 // would act on the next space or Enter), which counts as entered without its onEnter.
 void setFocusFallback(QWidget *control, std::function<QWidget *()> target);
 
+// Leaves the control that holds the focus in scope's window, unless it lies inside scope,
+// running its onExit as a click elsewhere would. For an operator's action that takes the
+// focus away only in its midst (a page switch whose handler hides the control): its rule,
+// and any message it shows, then come first, while the window still shows what the rule
+// is about.
+void leaveFocusedControl(QWidget *scope);
+
 // A page of `pages` shown again gives the focus back to the control that last held it
 // there. When that is a push or tool button, which would act on the next space or Enter,
-// the focus goes on to the control that `field` names for the page (entered, as a move
-// from code does), when it can take it.
+// or when no control holds the focus (it was left before the switch), the focus goes on
+// to the control that `field` names for the page (entered, as a move from code does),
+// when it can take it.
 void keepFocusOffButtonsOfShownPage(QStackedWidget *pages,
                                     std::function<QWidget *(int page)> field);
 

@@ -2,6 +2,7 @@
 
 #include "app/platform/operatorevent.h"
 
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTabBar>
 
@@ -14,6 +15,7 @@ Pager::Pager(QWidget *parent) : QTabWidget(parent)
     auto *bar = new QTabBar(this);
     connect(bar, &QTabBar::currentChanged, this, [this] { m_switchGuard.emplace(this); });
     setTabBar(bar);
+    bar->installEventFilter(this);
     connect(this, &QTabWidget::currentChanged, this, [this] {
         m_switchGuard.reset();
         if (m_changingByCode || !onChange)
@@ -49,4 +51,21 @@ void Pager::setCurrentWidget(QWidget *page)
 void Pager::setPageVisible(int index, bool visible)
 {
     changeByCode([&] { setTabVisible(index, visible); });
+}
+
+bool Pager::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the tab bar acts on a press or the wheel that may switch the page.
+    QTabBar *bar = tabBar();
+    if (watched == bar && bar->isEnabled()) {
+        const bool switchingPress =
+            event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && [&] {
+                const int tab = bar->tabAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+                return tab >= 0 && tab != bar->currentIndex();
+            }();
+        if (switchingPress || event->type() == QEvent::Wheel)
+            leaveFocusedControl(this);
+    }
+    return QTabWidget::eventFilter(watched, event);
 }

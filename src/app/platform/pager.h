@@ -13,8 +13,11 @@
 // (directly, before they return). Setting the page already shown runs nothing. Other
 // QTabWidget functions that change the page run onChange through runOperatorEvent.
 // Focus moves caused by the old page disappearing count neither as leaving nor as
-// entering a control, however the page changes (see enterexit.h). Promote QTabWidget
-// to it in the .ui file.
+// entering a control, however the page changes (see enterexit.h). A tab click or the
+// wheel over the tabs first leaves a control outside the pager that holds the focus, which
+// onChange may hide, so that its rule runs while the tab still names the page in view (see
+// leaveFocusedControl). Promote QTabWidget to it
+// in the .ui file.
 class Pager : public QTabWidget
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
 
     // Shows or hides a page's tab; hiding the shown page's tab shows another page.
     void setPageVisible(int index, bool visible);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template <typename Change> void changeByCode(Change change);

@@ -16,26 +16,34 @@ void RecordingDialogs::clear()
     unscripted = 0;
     m_confirmations.clear();
     m_files.clear();
+    whileShown = nullptr;
+}
+
+void RecordingDialogs::record(Shown box)
+{
+    shown << std::move(box);
+    if (whileShown)
+        whileShown();
 }
 
 void RecordingDialogs::showMessage(const QString &text)
 {
-    shown << Shown{Kind::Message, text, m_caption};
+    record(Shown{Kind::Message, text, m_caption});
 }
 
 void RecordingDialogs::showInformation(const QString &text)
 {
-    shown << Shown{Kind::Information, text};
+    record(Shown{Kind::Information, text});
 }
 
 void RecordingDialogs::showWarning(const QString &text)
 {
-    shown << Shown{Kind::Warning, text};
+    record(Shown{Kind::Warning, text});
 }
 
 void RecordingDialogs::showError(const QString &text)
 {
-    shown << Shown{Kind::Error, text, m_caption};
+    record(Shown{Kind::Error, text, m_caption});
 }
 
 bool RecordingDialogs::nextAnswer()
@@ -49,13 +57,13 @@ bool RecordingDialogs::nextAnswer()
 
 bool RecordingDialogs::confirm(const QString &text)
 {
-    shown << Shown{Kind::Confirmation, text};
+    record(Shown{Kind::Confirmation, text});
     return nextAnswer();
 }
 
 bool RecordingDialogs::confirmReplace(const QString &dialogTitle, const QString &fileName)
 {
-    shown << Shown{Kind::ReplaceQuestion, replaceQuestion(fileName), dialogTitle};
+    record(Shown{Kind::ReplaceQuestion, replaceQuestion(fileName), dialogTitle});
     return nextAnswer();
 }
 

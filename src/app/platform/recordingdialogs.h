@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 #include <utility>
 
 // The dialogs of tests: records every box shown and every file dialog opened, in order,
@@ -52,7 +54,10 @@ public:
     void answerNextConfirmation(bool yes) { m_confirmations.enqueue(yes); }
     void answerNextFileDialog(std::optional<FileChoice> choice) { m_files.enqueue(choice); }
 
-    QList<Shown> shown;              // messages, errors and confirmations
+    QList<Shown> shown; // messages, errors and confirmations
+    // Runs while each box is up, where a modal box would let the window paint: a test
+    // looks there at what the operator sees behind the box.
+    std::function<void()> whileShown;
     QList<FileRequest> fileRequests; // file dialogs
     int unscripted = 0;
 
@@ -70,6 +75,7 @@ public:
     std::optional<FileChoice> chooseOpenFile(const FileDialogInfo &info, int filterIndex) override;
 
 private:
+    void record(Shown box);
     bool nextAnswer();
     std::optional<FileChoice> nextFileChoice();
 

@@ -453,8 +453,10 @@ private slots:
         if (messageBox) {
             QtDialogs boxes(&window);
             QTimer closer;
+            // Answered once active: only the box's activation takes the focus from the field.
             QObject::connect(&closer, &QTimer::timeout, [] {
-                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (box && QApplication::activeWindow() == box)
                     box->accept();
             });
             closer.start(10);
