@@ -5,6 +5,7 @@
 #include "childprocess.h"
 #include "fifo.h"
 #include "support/diskstandin.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,18 +24,6 @@
 namespace {
 
 constexpr uid_t nobody = 65534;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 struct stat statusOf(const QString &path)
 {

@@ -5,6 +5,7 @@
 #include "childprocess.h"
 #include "fifo.h"
 #include "support/diskstandin.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray encoded(const QString &path)
 {
