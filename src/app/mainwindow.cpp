@@ -286,17 +286,11 @@ void Tmain_form::FormShow(QObject *Sender)
                       ui->CheckBox2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     grid->setCellEditor(StepCol::CollectPointAtEnd, row, CellEditorKind::CheckBox);
     grid->setCellText(StepCol::AvgTime, row, QString::number(avrtime));
-    // Density and end value in the forms every added step gets: the panel's default
-    // density, and under "Time" the end time in seconds.
+    // The density in the form every added step gets: the panel's default density.
     grid->setCellText(StepCol::Density, row, zeroDecimalText());
     grid->setComboIndex(StepCol::EndType, row, ui->EndType->currentIndex());
     grid->setComboIndex(StepCol::EndOp, row, ui->cbx_Operation->currentIndex());
-    grid->setCellText(StepCol::EndVal, row,
-                      panelEndCondition() == EndCondition::Time ? QString::number(endtime)
-                                                                : ui->EndVal->text());
-    grid->setCellText(StepCol::EndTolerance, row, ui->EndTolerance->text());
-    grid->setCellText(StepCol::MaxDrop, row, QStringLiteral("0"));
-    grid->setCellText(StepCol::StablePeriod, row, QString::number(stabletime));
+    fillEndCellsFromPanel(row); // as in every added row
     grid->setCellText(StepCol::QCLow, row, QStringLiteral("0"));
     grid->setCellText(StepCol::QCHigh, row, QStringLiteral("0"));
     setQcTypeCell(row); // "None" locks the limits, as in every added row

@@ -234,6 +234,7 @@ private:
     int selectOnlyStepShown();
     void setCheckBoxCell(int column, int row, bool ticked);
     void setQcTypeCell(int row);
+    void fillEndCellsFromPanel(int row);
     void fillStepRowFromPanel(int row); // every cell, as a new step gets them
 
     // Panel modes (mainwindow_panelmodes.cpp).

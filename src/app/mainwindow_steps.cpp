@@ -69,23 +69,11 @@ void Tmain_form::setQcTypeCell(int row)
     }
 }
 
-void Tmain_form::fillStepRowFromPanel(int row)
+// The panel's end value goes to the column its operation uses it for; the columns it
+// does not use get the filler.
+void Tmain_form::fillEndCellsFromPanel(int row)
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    grid->setCellText(StepCol::STEP, row, QString::number(row));
-    grid->setCellText(StepCol::SPEED, row, ui->Speed->text());
-    grid->setCellText(StepCol::Temperature, row, ui->Temperature->text());
-    grid->setComboIndex(StepCol::DataCol, row, ui->DataCol->currentIndex());
-    DataColItemSelected(ui->DataCol, ui->DataCol->currentIndex());
-    grid->setCellText(StepCol::IntTime, row, QString::number(intervaltime));
-    setCheckBoxCell(StepCol::CollectPointAtEnd, row, ui->CheckBox2->isChecked());
-    grid->setCellText(StepCol::AvgTime, row, QString::number(avrtime));
-    grid->setCellText(StepCol::Density, row, ui->Density->text());
-    grid->setComboIndex(StepCol::EndType, row, ui->EndType->currentIndex());
-    grid->setComboIndex(StepCol::EndOp, row, ui->cbx_Operation->currentIndex());
-    cbx_OperationItemSelected(ui->cbx_Operation, ui->cbx_Operation->currentIndex());
-
-    // The panel's end value goes to the column its operation uses it for.
     const auto endCondition = EndCondition(grid->comboIndex(StepCol::EndType, row));
     const auto operation = EndOperation(grid->comboIndex(StepCol::EndOp, row));
     const QString unused = unusedEndValueText();
@@ -108,13 +96,31 @@ void Tmain_form::fillStepRowFromPanel(int row)
     grid->setCellText(StepCol::EndTolerance, row, tolerance);
     grid->setCellText(StepCol::MaxDrop, row, drop);
     grid->setCellText(StepCol::StablePeriod, row, stable);
+}
 
-    setQcTypeCell(row);
+void Tmain_form::fillStepRowFromPanel(int row)
+{
+    ColumnGrid *grid = ui->STEP_AdvColumnGrid;
+    grid->setCellText(StepCol::STEP, row, QString::number(row));
+    grid->setCellText(StepCol::SPEED, row, ui->Speed->text());
+    grid->setCellText(StepCol::Temperature, row, ui->Temperature->text());
+    grid->setComboIndex(StepCol::DataCol, row, ui->DataCol->currentIndex());
+    DataColItemSelected(ui->DataCol, ui->DataCol->currentIndex());
+    grid->setCellText(StepCol::IntTime, row, QString::number(intervaltime));
+    setCheckBoxCell(StepCol::CollectPointAtEnd, row, ui->CheckBox2->isChecked());
+    grid->setCellText(StepCol::AvgTime, row, QString::number(avrtime));
+    grid->setCellText(StepCol::Density, row, ui->Density->text());
+    grid->setComboIndex(StepCol::EndType, row, ui->EndType->currentIndex());
+    grid->setComboIndex(StepCol::EndOp, row, ui->cbx_Operation->currentIndex());
+    cbx_OperationItemSelected(ui->cbx_Operation, ui->cbx_Operation->currentIndex());
+
+    fillEndCellsFromPanel(row);
     const bool timeLimits = panelQcType() == QcType::Time;
     grid->setCellText(StepCol::QCLow, row,
                       timeLimits ? QString::number(lowlimit) : ui->QCLow->text());
     grid->setCellText(StepCol::QCHigh, row,
                       timeLimits ? QString::number(highlimit) : ui->QCHigh->text());
+    setQcTypeCell(row); // after the limits: "None" locks them as "0", as a pick of it does
     setCheckBoxCell(StepCol::CalcAvrg, row, ui->CheckBox1->isChecked());
 }
 

@@ -279,8 +279,9 @@ private slots:
         QStringList row;
         for (int column = 0; column < StepCol::count; ++column)
             row << grid()->cellText(column, 1);
+        const QString unused = QStringLiteral("0") + separator + QStringLiteral("0");
         QCOMPARE(row, (QStringList{"1", zero, "---", "No Data", "0", "0", "0", zero, "Time", "=",
-                                   "0", zero, "0", "0", "None", "0", "0", "0"}));
+                                   "0", unused, unused, "0", "None", "0", "0", "0"}));
         QCOMPARE(grid()->cellEditor(StepCol::CollectPointAtEnd, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->cellEditor(StepCol::CalcAvrg, 1), CellEditorKind::CheckBox);
         QCOMPARE(grid()->selectionTopRow(), 1);

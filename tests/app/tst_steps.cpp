@@ -83,7 +83,7 @@ private slots:
             << QChar(u',') << "pick EndType 3;type EndVal 50;type EndTolerance 1.5"
             << "10=open 50;11=open 1,5;12=open 0,0;13=open 0";
         QTest::newRow("QC None locks the limits") << QChar(u'.') << "pick QCType 3;pick QCType 5"
-                                                  << "14=open None;15=locked 0.00;16=locked 0.00";
+                                                  << "14=open None;15=locked 0;16=locked 0";
         QTest::newRow("QC time limits")
             << QChar(u'.') << "pick QCType 2;type SS_limitLow 30;type SS_limitHigh 45"
             << "15=open 30;16=open 45";
