@@ -124,7 +124,8 @@ public:
                              m_units.density, dnu_gpcm3));
              }));
         requirePosition(m_row.endType, endTypeCount, m_step, QStringLiteral("EndType"));
-        if (m_row.endType >= 3)
+        // Only an end on a measured value takes an operation.
+        if (endsOnMeasuredValue(EndCondition(m_row.endType)))
             requirePosition(m_row.endOp, endOpCount, m_step, QStringLiteral("EndOp"));
         line(text, 8, endTypeCode(m_row.endType, m_row.endOp));
         line(text, 9, keyed("EndVal", [&] { return endValueText(); }));
@@ -213,7 +214,7 @@ private:
         if (const auto loaded = loadedValue("Speed", m_row.speed))
             return *loaded;
         long double rpm = number(trimmedOfControls(m_row.speed), "Speed");
-        if (m_units.speedUnit == 1) {
+        if (speedUnitAt(m_units.speedUnit) == SpeedUnit::PerSecond) {
             if (m_shearRatePerRpm == 0)
                 stopAt(m_step, QStringLiteral("Speed"),
                        QStringLiteral("The spindle has no shear rate to convert 1/S."));
@@ -366,8 +367,8 @@ QString generalText(const ViscosityProgram &program)
     line("ResultsPath", resultsPath);
     line("UseResultsPath", program.useResultsPath ? QStringLiteral("1") : QStringLiteral("0"));
     line("ResultsScreen", QString::number(program.resultsScreen));
-    line("XAxis", QString::number(program.xAxis + 1));
-    line("YAxis", QString::number(program.yAxis + 1));
+    line("XAxis", QString::number(program.xAxis + axisCodeOffset));
+    line("YAxis", QString::number(program.yAxis + axisCodeOffset));
     line("MathModel", QString::number(program.mathModel));
     line("TestAveraging", QString::number(program.testAveraging));
     // The general section's last line has no line break of its own.
