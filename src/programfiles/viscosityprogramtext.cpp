@@ -6,6 +6,7 @@
 #include "numbers/numberconversion.h"
 #include "numbers/numbertext.h"
 #include "numbers/trimtext.h"
+#include "programfiles/decimalperiod.h"
 #include "programfiles/framing.h"
 #include "programfiles/viscositycodes.h"
 #include "rules/stepdensity.h"
@@ -200,12 +201,6 @@ private:
         return storedWhileShown(m_row.loaded, QLatin1String(key), cell);
     }
 
-    QString withPeriod(const QString &cell) const
-    {
-        QString text = cell;
-        return text.replace(m_units.decimalSeparator, QLatin1Char('.'));
-    }
-
     QString speedText() const
     {
         if (const auto loaded = loadedValue("Speed", m_row.speed))
@@ -261,7 +256,7 @@ private:
             return numberText(toCentipoise(value));
         if (m_row.endType == ViscosityLists::endTypeTemperature)
             return numberText(Convert(double(value), m_units.temperature, tu_C));
-        return withPeriod(m_row.endVal);
+        return withDecimalPeriod(m_row.endVal, m_units.decimalSeparator);
     }
 
     // Tolerance and drop from maximum, in base units; as the cell reads when the base
@@ -274,7 +269,7 @@ private:
         const bool temperature =
             m_row.endType == ViscosityLists::endTypeTemperature && m_units.temperature != tu_C;
         if (!viscosity && !temperature)
-            return withPeriod(cell);
+            return withDecimalPeriod(cell, m_units.decimalSeparator);
         if (const auto loaded = loadedValue(key, cell, viscosity))
             return *loaded;
         if (viscosity)
@@ -300,7 +295,7 @@ private:
         case ViscosityLists::qcViscosity:
             return numberText(toCentipoise(value));
         default:
-            return withPeriod(trimmed);
+            return withDecimalPeriod(trimmed, m_units.decimalSeparator);
         }
     }
 
