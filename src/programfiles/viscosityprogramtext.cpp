@@ -8,6 +8,7 @@
 #include "numbers/trimtext.h"
 #include "programfiles/decimalperiod.h"
 #include "programfiles/framing.h"
+#include "programfiles/freetext.h"
 #include "programfiles/viscositycodes.h"
 #include "rules/stepdensity.h"
 #include "rules/temperaturelimit.h"
@@ -67,18 +68,16 @@ void appendLine(QString &text, const char *key, const QString &value)
     text += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
 }
 
-// A free text on one line. "CRC=" would end the program text for a loader that takes
-// the first one, so it is refused like a character the file cannot carry.
-QString freeText(const QString &text, const QString &key)
+// A free text trimmed of controls and on one line. Besides "CRC=", what keeps the line
+// alone from being framed stops the save at its key: a character the file cannot carry,
+// or a size beyond a program file's, which the framing of the whole text would report
+// without naming the key.
+QString framableFreeText(const QString &text, const QString &key)
 {
-    QString line = trimmedOfControls(text);
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    QString reason;
-    if (line.contains(QLatin1String("CRC=")))
-        reason = QStringLiteral("The text \"CRC=\" cannot be written to a program file.");
-    else if (const FramingResult framing = frameProgramText(line); !framing.isFramed())
-        reason = framing.error();
+    const QString line = onOneLine(trimmedOfControls(text));
+    QString reason = checksumKeyReason(line);
+    if (reason.isEmpty())
+        reason = frameProgramText(line).error();
     if (!reason.isEmpty())
         stopAt(0, key, reason);
     return line;
@@ -341,8 +340,10 @@ QString generalText(const ViscosityProgram &program)
                QStringLiteral("A program file holds at most %1 steps.").arg(maxSteps));
 
     const SpindleRec &spindle = SpindleData[program.spindle + 1];
-    const QString instructions = freeText(program.instructions, QStringLiteral("Instructions"));
-    const QString resultsPath = freeText(program.resultsPath, QStringLiteral("ResultsPath"));
+    const QString instructions =
+        framableFreeText(program.instructions, QStringLiteral("Instructions"));
+    const QString resultsPath =
+        framableFreeText(program.resultsPath, QStringLiteral("ResultsPath"));
 
     QString text = QStringLiteral("[GENERAL]\n");
     appendLine(text, "FileRevision", QStringLiteral(" 1"));
