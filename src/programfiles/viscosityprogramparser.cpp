@@ -191,7 +191,7 @@ public:
 
         const qint32 qcCode = m_section.whole("QCType", 0);
         row.qcType = qcTypeItem(qcCode);
-        if (!isWithinQcList(row.qcType))
+        if (!isChoice<QcType>(row.qcType))
             m_section.fail("QCType",
                            QStringLiteral("The value %1 is outside its list.").arg(qcCode));
         if (row.qcType == qcTime) {
@@ -230,8 +230,6 @@ private:
         return endCondition == EndCondition::Time || endCondition == EndCondition::Points ||
                endCondition == EndCondition::Revolutions;
     }
-
-    static bool isWithinQcList(int item) { return item >= 0 && item < ViscosityLists::qcTypeCount; }
 
     // The value as loaded number text with at least `decimals` decimals, rounded so that
     // a save can keep it again; one that has no finite value names the key.
