@@ -265,7 +265,7 @@ void Tmain_form::FormShow(QObject *Sender)
     Q_UNUSED(Sender)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
 
-    if (instrument == 2)
+    if (instrument == InstrumentCode::rh20)
         ui->RadioButton3->setChecked(true);
 
     ++TotalStep_Count;

@@ -75,7 +75,7 @@ void Tmain_form::RadioButton2Click(QObject *Sender)
     ui->RadioButton1->setChecked(true);
     ui->RadioButton2->setChecked(true);
     ui->AdvToolBarPager1->setPageVisible(yieldPage, true);
-    instrument = 1;
+    instrument = InstrumentCode::rh40;
     showModelFeatures(true);
 }
 
@@ -89,6 +89,6 @@ void Tmain_form::RadioButton3Click(QObject *Sender)
     ui->AdvOfficePager1->setCurrentIndex(viscosityPage);
     ui->AdvToolBarPager1->setCurrentIndex(viscosityPage);
     ui->AdvToolBarPager1->setPageVisible(yieldPage, false);
-    instrument = 2;
+    instrument = InstrumentCode::rh20;
     showModelFeatures(false);
 }

@@ -41,6 +41,10 @@ constexpr int yieldFilter = 2;
 constexpr int viscosityPage = 0;
 constexpr int yieldPage = 1;
 
+// The QC limits have no column of their own: their check before a save goes by the QC
+// type's column, whose cell it selects.
+constexpr int qcLimitsCheckColumn = StepCol::QCType;
+
 // A check before the save met a value it cannot read: the save stops, naming the cause.
 struct CheckStop
 {
@@ -376,7 +380,7 @@ void Tmain_form::checkStepBeforeSave(const ViscosityStepRow &step, int row)
     atKey("QCLow", [&] { low = number(trimmedOfControls(step.qcLow)); });
     // The check reads the high limit too, before it shows anything.
     atKey("QCHigh", [&] { number(trimmedOfControls(step.qcHigh)); });
-    atKey("QCLow", [&] { presavevalidation(StepCol::QCType, row, low); });
+    atKey("QCLow", [&] { presavevalidation(qcLimitsCheckColumn, row, low); });
 }
 
 void Tmain_form::presavevalidation(int column, int row, double value)
@@ -410,7 +414,7 @@ void Tmain_form::presavevalidation(int column, int row, double value)
     case StepCol::EndVal:
         findings = presaveEndValueCheck(value, context);
         break;
-    case StepCol::QCType:
+    case qcLimitsCheckColumn:
         findings = presaveQcLimitCheck(value, context);
         break;
     default:

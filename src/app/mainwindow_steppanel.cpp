@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "maximumsteps.h"
 #include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
@@ -207,8 +208,8 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 void Tmain_form::followStepCount()
 {
     const int steps = ui->STEP_AdvColumnGrid->rowCount() - 1;
-    setControlEnabled(ui->InsertStep_Btn, steps >= 2 && steps <= 24);
-    setControlEnabled(ui->AddStep_Btn, steps <= 24);
+    setControlEnabled(ui->InsertStep_Btn, steps >= 2 && steps < maximumSteps);
+    setControlEnabled(ui->AddStep_Btn, steps < maximumSteps);
     // Only a grid emptied by a load has no step to delete, and then the panel shows no
     // step: what is typed there would be kept nowhere, so its fields are shut until Add
     // Step makes step 1.

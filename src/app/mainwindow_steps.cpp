@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "maximumsteps.h"
 #include "stepcaptions.h"
 #include "stepgridcolumns.h"
 
@@ -13,9 +14,8 @@
 
 namespace {
 
-constexpr int maximumSteps = 25;
-
-const QString tooManyStepsMessage = QStringLiteral("Maximum of 25 steps is allowed.");
+const QString tooManyStepsMessage =
+    QStringLiteral("Maximum of %1 steps is allowed.").arg(maximumSteps);
 
 // The filler of end-condition cells that the operation does not use.
 QString unusedEndValueText()

@@ -12,7 +12,25 @@
 #include "units/unittypes.h"
 #include "units/viscosityconversion.h"
 
+#include <optional>
+
 namespace {
+
+// The units of the display-unit lists, in the lists' order; each list starts with its
+// default unit.
+const TConvType *const temperatureUnits[] = {&tu_C, &tu_F};
+const TConvType *const densityUnits[] = {&dnu_gpcm3, &dnu_kgpm3};
+const TConvType *const viscosityUnits[] = {&vu_cP, &vu_P, &vu_mPas, &vu_Pas, &kvu_cSt, &kvu_mm2ps};
+const TConvType *const stressUnits[] = {&ssu_Dpcm2, &ssu_Npm2, &ssu_Pa};
+
+// The unit at a position of its list; none at a position outside it.
+template <std::size_t N>
+std::optional<TConvType> unitAt(const TConvType *const (&units)[N], int position)
+{
+    if (position < 0 || position >= int(N))
+        return std::nullopt;
+    return *units[position];
+}
 
 QString unitText(TConvType unit)
 {
@@ -83,7 +101,7 @@ void Tmain_form::applySpeedUnit(int itemindex)
 void Tmain_form::TempUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
-    UnitTypes[UnitKind::temperature].Curr = itemindex == 1 ? tu_F : tu_C;
+    UnitTypes[UnitKind::temperature].Curr = unitAt(temperatureUnits, itemindex).value_or(tu_C);
     const QString text = unitText(UnitTypes[UnitKind::temperature].Curr);
     if (panelQcType() == QcType::Temperature) {
         ui->QCLOW_lbl->setText(text);
@@ -98,12 +116,11 @@ void Tmain_form::TempUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 void Tmain_form::ViscUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
-    static const TConvType *const units[] = {&vu_cP,  &vu_P,    &vu_mPas,
-                                             &vu_Pas, &kvu_cSt, &kvu_mm2ps};
-    if (itemindex < 0 || itemindex > 5)
+    const std::optional<TConvType> unit = unitAt(viscosityUnits, itemindex);
+    if (!unit)
         return;
     ui->ViscUnitCmbBox->setCurrentIndex(itemindex);
-    UnitTypes[UnitKind::viscosity].Curr = *units[itemindex];
+    UnitTypes[UnitKind::viscosity].Curr = *unit;
     updateViscosityFieldStates(true);
     const QString text = unitText(UnitTypes[UnitKind::viscosity].Curr);
     if (panelQcType() == QcType::Viscosity) {
@@ -117,18 +134,18 @@ void Tmain_form::DensityUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
     ui->DensityUnitCmbBox->setCurrentIndex(itemindex);
-    UnitTypes[UnitKind::density].Curr = itemindex == 1 ? dnu_kgpm3 : dnu_gpcm3;
+    UnitTypes[UnitKind::density].Curr = unitAt(densityUnits, itemindex).value_or(dnu_gpcm3);
     ui->Dens_lbl->setText(unitText(UnitTypes[UnitKind::density].Curr));
 }
 
 void Tmain_form::StressUnitCmbBoxItemSelected(QObject *Sender, int itemindex)
 {
     Q_UNUSED(Sender)
-    static const TConvType *const units[] = {&ssu_Dpcm2, &ssu_Npm2, &ssu_Pa};
-    if (itemindex < 0 || itemindex > 2)
+    const std::optional<TConvType> unit = unitAt(stressUnits, itemindex);
+    if (!unit)
         return;
     ui->StressUnitCmbBox->setCurrentIndex(itemindex);
-    UnitTypes[UnitKind::shearStress].Curr = *units[itemindex];
+    UnitTypes[UnitKind::shearStress].Curr = *unit;
     const QString text = unitText(UnitTypes[UnitKind::shearStress].Curr);
     if (panelQcType() == QcType::ShearStress) {
         ui->QCLOW_lbl->setText(text);

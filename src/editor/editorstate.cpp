@@ -15,7 +15,7 @@ qint32 highlimit = 0;
 qint32 preSheartime = 0;
 qint32 Waittime = 0;
 
-qint16 instrument = 1;
+qint16 instrument = InstrumentCode::rh40;
 qint32 last_spindle = 0;
 qint32 spindleIndx = 0;
 qint32 FileRev = 0;
@@ -39,7 +39,7 @@ void initialiseEditorState()
     preSheartime = 0;
     Waittime = 0;
     Control_Grid_change = true;
-    instrument = 1;
+    instrument = InstrumentCode::rh40;
     last_spindle = 0;
     spindleIndx = 0;
     FileRev = 0;

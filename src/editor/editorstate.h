@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/instrumentcode.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -23,7 +25,7 @@ extern qint32 highlimit;
 extern qint32 preSheartime;
 extern qint32 Waittime;
 
-extern qint16 instrument;   // 1 RH-40, 2 RH-20; stored and restored only
+extern qint16 instrument;   // InstrumentCode; stored and restored only
 extern qint32 last_spindle; // speed unit index remembered while the yield page shows
 extern qint32 spindleIndx;  // spindle row found by a program-file reader
 extern qint32 FileRev;      // revision read from a viscosity program file

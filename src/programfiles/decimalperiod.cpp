@@ -1,9 +1,7 @@
 #include "programfiles/decimalperiod.h"
 
-#include "numbers/decimalseparator.h"
-
-QString withDecimalPeriod(const QString &numericText)
+QString withDecimalPeriod(const QString &numericText, QChar separator)
 {
     QString text = numericText;
-    return text.replace(decimalSeparator(), QLatin1Char('.'));
+    return text.replace(separator, QLatin1Char('.'));
 }

@@ -8,12 +8,17 @@ QString onOneLine(QString text)
         .replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
+QString checksumKeyReason(const QString &text)
+{
+    if (!text.contains(QLatin1String("CRC=")))
+        return QString();
+    return QStringLiteral("The text \"CRC=\" cannot be written to a program file.");
+}
+
 QString freeTextRefusal(const QString &fieldName, const QString &text)
 {
-    QString reason;
-    if (text.contains(QLatin1String("CRC=")))
-        reason = QStringLiteral("The text \"CRC=\" cannot be written to a program file.");
-    else
+    QString reason = checksumKeyReason(text);
+    if (reason.isEmpty())
         reason = unwritableCharacterError(text);
     if (reason.isEmpty())
         return reason;

@@ -109,6 +109,9 @@ constexpr int qcTime = listPosition(QcType::Time);
 constexpr int qcViscosity = listPosition(QcType::Viscosity);
 constexpr int qcNone = listPosition(QcType::None);
 
+// A graph axis is stored as its list position plus this.
+constexpr int axisCodeOffset = 1;
+
 // Steps a program may hold: the averaging bit field is a signed 32-bit number, so a
 // 32nd step's flag would land in its sign.
 constexpr int maxSteps = 31;

@@ -138,8 +138,8 @@ struct ShownValue
 class StepReader
 {
 public:
-    StepReader(const SectionReader &section, const ViscosityDisplayUnits &units, int speedUnit,
-               double shearRatePerRpm, bool oldFile)
+    StepReader(const SectionReader &section, const ViscosityDisplayUnits &units,
+               SpeedUnit speedUnit, double shearRatePerRpm, bool oldFile)
         : m_section(section), m_units(units), m_speedUnit(speedUnit),
           m_shearRatePerRpm(shearRatePerRpm), m_oldFile(oldFile)
     {}
@@ -150,7 +150,7 @@ public:
         ViscosityStepRow row;
         row.speed = shown("Speed", 2, [&]() -> ShownValue {
             const long double rpm = m_section.real("Speed") / 100;
-            if (m_speedUnit == 1)
+            if (m_speedUnit == SpeedUnit::PerSecond)
                 return {rpm * m_shearRatePerRpm, 100 / m_shearRatePerRpm};
             return {rpm, 100};
         });
@@ -164,7 +164,7 @@ public:
         qint64 avgTime = m_section.whole("AvgTime", 0);
         const char *avgTimeKey = "AvgTime";
         // Old files kept the averaging time of this mode in the interval time.
-        if (m_oldFile && row.dataCol == 1) {
+        if (m_oldFile && DataCollection(row.dataCol) == DataCollection::SinglePointAveraging) {
             avgTime = intTime;
             avgTimeKey = "IntTime";
             intTime = 0;
@@ -191,7 +191,7 @@ public:
 
         const qint32 qcCode = m_section.whole("QCType", 0);
         row.qcType = qcTypeItem(qcCode);
-        if (!isWithinQcList(row.qcType))
+        if (!isChoice<QcType>(row.qcType))
             m_section.fail("QCType",
                            QStringLiteral("The value %1 is outside its list.").arg(qcCode));
         if (row.qcType == qcTime) {
@@ -230,8 +230,6 @@ private:
         return endCondition == EndCondition::Time || endCondition == EndCondition::Points ||
                endCondition == EndCondition::Revolutions;
     }
-
-    static bool isWithinQcList(int item) { return item >= 0 && item < ViscosityLists::qcTypeCount; }
 
     // The value as loaded number text with at least `decimals` decimals, rounded so that
     // a save can keep it again; one that has no finite value names the key.
@@ -329,7 +327,7 @@ private:
 
     const SectionReader &m_section;
     const ViscosityDisplayUnits &m_units;
-    const int m_speedUnit;
+    const SpeedUnit m_speedUnit;
     const double m_shearRatePerRpm;
     const bool m_oldFile;
     long double m_density = 0; // g/cm3, as stored
@@ -351,8 +349,8 @@ ViscosityParseResult::Accepted parse(const QString &verifiedText,
     program.spindle = spindlePosition(spindleCode, general.text("SpindleName"));
     const double shearRatePerRpm = SpindleData[program.spindle + 1].srsrc;
     int speedUnit = units.speedUnit;
-    if (speedUnit == 1 && shearRatePerRpm == 0) {
-        speedUnit = 0;
+    if (speedUnitAt(speedUnit) == SpeedUnit::PerSecond && shearRatePerRpm == 0) {
+        speedUnit = listPosition(SpeedUnit::Rpm);
         result.speedUnitSwitchedToRpm = true;
     }
 
@@ -367,8 +365,9 @@ ViscosityParseResult::Accepted parse(const QString &verifiedText,
                                               resultsScreenCount);
     program.useResultsPath = general.whole("UseResultsPath", 0) == 1;
     program.resultsPath = general.text("ResultsPath");
-    program.xAxis = general.selection("XAxis", 1, 1, axisCount);
-    program.yAxis = general.selection("YAxis", 1, 1, axisCount);
+    const int firstAxisCode = listPosition(GraphAxis::ShearRate) + axisCodeOffset;
+    program.xAxis = general.selection("XAxis", firstAxisCode, axisCodeOffset, axisCount);
+    program.yAxis = general.selection("YAxis", firstAxisCode, axisCodeOffset, axisCount);
     program.mathModel =
         general.selection("MathModel", listPosition(MathModel::NoMathModel), 0, mathModelCount);
     program.testAveraging = general.selection(
@@ -378,7 +377,8 @@ ViscosityParseResult::Accepted parse(const QString &verifiedText,
 
     for (int i = 1; i <= steps; ++i) {
         const SectionReader section(ini, QStringLiteral("STEP %1").arg(i));
-        StepReader reader(section, units, speedUnit, shearRatePerRpm, result.fileRevision == 0);
+        StepReader reader(section, units, speedUnitAt(speedUnit), shearRatePerRpm,
+                          result.fileRevision == 0);
         program.steps.append(reader.read(flags.at(i - 1)));
     }
     return result;

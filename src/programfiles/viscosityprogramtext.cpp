@@ -6,8 +6,9 @@
 #include "numbers/numberconversion.h"
 #include "numbers/numbertext.h"
 #include "numbers/trimtext.h"
+#include "programfiles/decimalperiod.h"
 #include "programfiles/framing.h"
-#include "programfiles/stepformats.h"
+#include "programfiles/freetext.h"
 #include "programfiles/viscositycodes.h"
 #include "rules/stepdensity.h"
 #include "rules/temperaturelimit.h"
@@ -61,18 +62,22 @@ void requireSelection(int position, int count, const QString &key)
         requirePosition(position, count, 0, key);
 }
 
-// A free text on one line. "CRC=" would end the program text for a loader that takes
-// the first one, so it is refused like a character the file cannot carry.
-QString freeText(const QString &text, const QString &key)
+// One "key=value" line of a section.
+void appendLine(QString &text, const char *key, const QString &value)
 {
-    QString line = trimmedOfControls(text);
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    QString reason;
-    if (line.contains(QLatin1String("CRC=")))
-        reason = QStringLiteral("The text \"CRC=\" cannot be written to a program file.");
-    else if (const FramingResult framing = frameProgramText(line); !framing.isFramed())
-        reason = framing.error();
+    text += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
+}
+
+// A free text trimmed of controls and on one line. Besides "CRC=", what keeps the line
+// alone from being framed stops the save at its key: a character the file cannot carry,
+// or a size beyond a program file's, which the framing of the whole text would report
+// without naming the key.
+QString framableFreeText(const QString &text, const QString &key)
+{
+    const QString line = onOneLine(trimmedOfControls(text));
+    QString reason = checksumKeyReason(line);
+    if (reason.isEmpty())
+        reason = frameProgramText(line).error();
     if (!reason.isEmpty())
         stopAt(0, key, reason);
     return line;
@@ -107,53 +112,46 @@ public:
     QString build()
     {
         using namespace ViscosityLists;
-        QString text = QString::asprintf(StepArr[0], qUtf8Printable(QString::number(m_step)));
-        text += QLatin1Char('\n');
-        line(text, 1, keyed("Speed", [&] { return speedText(); }));
-        line(text, 2, keyed("Temperature", [&] { return temperatureText(); }));
+        // The heading ends the line before and leaves a blank line above itself.
+        QString text = QStringLiteral("\n\n[STEP %1]\n").arg(m_step);
+        keyedLine(text, "Speed", [&] { return speedText(); });
+        keyedLine(text, "Temperature", [&] { return temperatureText(); });
         requirePosition(m_row.dataCol, dataColCount, m_step, QStringLiteral("DataCol"));
-        line(text, 3, m_row.dataCol);
-        line(text, 4, wholeCell(m_row.intTime, "IntTime"));
-        line(text, 5, m_row.collectPointAtEnd);
-        line(text, 6, wholeCell(m_row.avgTime, "AvgTime"));
-        line(text, 7, keyed("Density", [&] {
-                 if (const auto loaded = loadedValue("Density", m_row.density))
-                     return *loaded;
-                 return numberText(
-                     Convert(double(number(trimmedOfControls(m_row.density), "Density")),
-                             m_units.density, dnu_gpcm3));
-             }));
+        appendLine(text, "DataCol", QString::number(m_row.dataCol));
+        appendLine(text, "IntTime", wholeCell(m_row.intTime, "IntTime"));
+        appendLine(text, "CollectPointAtEnd", m_row.collectPointAtEnd);
+        appendLine(text, "AvgTime", wholeCell(m_row.avgTime, "AvgTime"));
+        keyedLine(text, "Density", [&] {
+            if (const auto loaded = loadedValue("Density", m_row.density))
+                return *loaded;
+            return numberText(Convert(double(number(trimmedOfControls(m_row.density), "Density")),
+                                      m_units.density, dnu_gpcm3));
+        });
         requirePosition(m_row.endType, endTypeCount, m_step, QStringLiteral("EndType"));
-        if (m_row.endType >= 3)
+        // Only an end on a measured value takes an operation.
+        if (endsOnMeasuredValue(EndCondition(m_row.endType)))
             requirePosition(m_row.endOp, endOpCount, m_step, QStringLiteral("EndOp"));
-        line(text, 8, endTypeCode(m_row.endType, m_row.endOp));
-        line(text, 9, keyed("EndVal", [&] { return endValueText(); }));
-        line(text, 10, keyed("EndTolerance", [&] {
-                 return endMarginText(m_row.endTolerance, "EndTolerance");
-             }));
-        line(text, 11,
-             keyed("DropFromMax", [&] { return endMarginText(m_row.maxDrop, "DropFromMax"); }));
-        line(text, 12, wholeCell(m_row.stablePeriod, "StablePeriod"));
+        appendLine(text, "EndType", QString::number(endTypeCode(m_row.endType, m_row.endOp)));
+        keyedLine(text, "EndVal", [&] { return endValueText(); });
+        keyedLine(text, "EndTolerance",
+                  [&] { return endMarginText(m_row.endTolerance, "EndTolerance"); });
+        keyedLine(text, "DropFromMax", [&] { return endMarginText(m_row.maxDrop, "DropFromMax"); });
+        appendLine(text, "StablePeriod", wholeCell(m_row.stablePeriod, "StablePeriod"));
         requirePosition(m_row.qcType, qcTypeCount, m_step, QStringLiteral("QCType"));
-        line(text, 13, qcTypeCode(m_row.qcType));
+        appendLine(text, "QCType", QString::number(qcTypeCode(m_row.qcType)));
         if (m_row.qcType != qcNone) {
-            line(text, 14, keyed("QCLow", [&] { return qcLimitText(m_row.qcLow, "QCLow"); }));
+            keyedLine(text, "QCLow", [&] { return qcLimitText(m_row.qcLow, "QCLow"); });
             requireLimitsInOrder();
-            line(text, 15, keyed("QCHigh", [&] { return qcLimitText(m_row.qcHigh, "QCHigh"); }));
+            keyedLine(text, "QCHigh", [&] { return qcLimitText(m_row.qcHigh, "QCHigh"); });
         }
         return text;
     }
 
 private:
-    static void line(QString &text, int format, const QString &value)
+    // Appends the key's line with the value computed under it.
+    template <typename Compute> void keyedLine(QString &text, const char *key, Compute compute)
     {
-        text += QString::asprintf(StepArr[format], qUtf8Printable(value));
-        text += QLatin1Char('\n');
-    }
-    static void line(QString &text, int format, qint32 value)
-    {
-        text += QString::asprintf(StepArr[format], int(value));
-        text += QLatin1Char('\n');
+        appendLine(text, key, keyed(key, compute));
     }
 
     // Runs the value's computation; a refused conversion stops the save at this key.
@@ -202,18 +200,12 @@ private:
         return storedWhileShown(m_row.loaded, QLatin1String(key), cell);
     }
 
-    QString withPeriod(const QString &cell) const
-    {
-        QString text = cell;
-        return text.replace(m_units.decimalSeparator, QLatin1Char('.'));
-    }
-
     QString speedText() const
     {
         if (const auto loaded = loadedValue("Speed", m_row.speed))
             return *loaded;
         long double rpm = number(trimmedOfControls(m_row.speed), "Speed");
-        if (m_units.speedUnit == 1) {
+        if (speedUnitAt(m_units.speedUnit) == SpeedUnit::PerSecond) {
             if (m_shearRatePerRpm == 0)
                 stopAt(m_step, QStringLiteral("Speed"),
                        QStringLiteral("The spindle has no shear rate to convert 1/S."));
@@ -263,7 +255,7 @@ private:
             return numberText(toCentipoise(value));
         if (m_row.endType == ViscosityLists::endTypeTemperature)
             return numberText(Convert(double(value), m_units.temperature, tu_C));
-        return withPeriod(m_row.endVal);
+        return withDecimalPeriod(m_row.endVal, m_units.decimalSeparator);
     }
 
     // Tolerance and drop from maximum, in base units; as the cell reads when the base
@@ -276,7 +268,7 @@ private:
         const bool temperature =
             m_row.endType == ViscosityLists::endTypeTemperature && m_units.temperature != tu_C;
         if (!viscosity && !temperature)
-            return withPeriod(cell);
+            return withDecimalPeriod(cell, m_units.decimalSeparator);
         if (const auto loaded = loadedValue(key, cell, viscosity))
             return *loaded;
         if (viscosity)
@@ -302,7 +294,7 @@ private:
         case ViscosityLists::qcViscosity:
             return numberText(toCentipoise(value));
         default:
-            return withPeriod(trimmed);
+            return withDecimalPeriod(trimmed, m_units.decimalSeparator);
         }
     }
 
@@ -348,28 +340,28 @@ QString generalText(const ViscosityProgram &program)
                QStringLiteral("A program file holds at most %1 steps.").arg(maxSteps));
 
     const SpindleRec &spindle = SpindleData[program.spindle + 1];
-    const QString instructions = freeText(program.instructions, QStringLiteral("Instructions"));
-    const QString resultsPath = freeText(program.resultsPath, QStringLiteral("ResultsPath"));
+    const QString instructions =
+        framableFreeText(program.instructions, QStringLiteral("Instructions"));
+    const QString resultsPath =
+        framableFreeText(program.resultsPath, QStringLiteral("ResultsPath"));
 
     QString text = QStringLiteral("[GENERAL]\n");
-    const auto line = [&text](const char *key, const QString &value) {
-        text += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
-    };
-    line("FileRevision", QStringLiteral(" 1"));
-    line("Spindle", QString::number(spindle.srcode));
-    line("SpindleName", spindle.srname);
-    line("SMC", numberText(spindle.srsmc));
-    line("SRC", numberText(spindle.srsrc));
-    line("YMC", numberText(spindle.srymc));
-    line("Steps", QString::number(program.steps.size()));
-    line("Instructions", instructions);
-    line("ResultsPath", resultsPath);
-    line("UseResultsPath", program.useResultsPath ? QStringLiteral("1") : QStringLiteral("0"));
-    line("ResultsScreen", QString::number(program.resultsScreen));
-    line("XAxis", QString::number(program.xAxis + 1));
-    line("YAxis", QString::number(program.yAxis + 1));
-    line("MathModel", QString::number(program.mathModel));
-    line("TestAveraging", QString::number(program.testAveraging));
+    appendLine(text, "FileRevision", QStringLiteral(" 1"));
+    appendLine(text, "Spindle", QString::number(spindle.srcode));
+    appendLine(text, "SpindleName", spindle.srname);
+    appendLine(text, "SMC", numberText(spindle.srsmc));
+    appendLine(text, "SRC", numberText(spindle.srsrc));
+    appendLine(text, "YMC", numberText(spindle.srymc));
+    appendLine(text, "Steps", QString::number(program.steps.size()));
+    appendLine(text, "Instructions", instructions);
+    appendLine(text, "ResultsPath", resultsPath);
+    appendLine(text, "UseResultsPath",
+               program.useResultsPath ? QStringLiteral("1") : QStringLiteral("0"));
+    appendLine(text, "ResultsScreen", QString::number(program.resultsScreen));
+    appendLine(text, "XAxis", QString::number(program.xAxis + axisCodeOffset));
+    appendLine(text, "YAxis", QString::number(program.yAxis + axisCodeOffset));
+    appendLine(text, "MathModel", QString::number(program.mathModel));
+    appendLine(text, "TestAveraging", QString::number(program.testAveraging));
     // The general section's last line has no line break of its own.
     text += QStringLiteral("TestAveragingBitfield=") +
             QString::number(averagingBitfield(program.steps));

@@ -1,5 +1,7 @@
 #include "settings/windowsettings.h"
 
+#include "editor/instrumentcode.h"
+
 namespace {
 
 const QString &directories = RVSections[0];
@@ -7,7 +9,7 @@ const QString &instrumentSection = RVSections[1];
 const QString &testSection = RVSections[2];
 const QString &unitsSection = RVSections[3];
 
-constexpr int defaultInstrument = 1;
+constexpr qint16 defaultInstrument = InstrumentCode::rh40;
 constexpr int defaultTestPage = 1; // the yield page
 
 struct StoredUnit
@@ -54,7 +56,8 @@ void LoadSettingsFromReg(RegIniSettings &store, SettingsTarget &target)
         store.ReadIniSettings(rvText, directories, UserDirParamIds[1], QString()).toString());
 
     const int model = readInteger(store, instrumentSection, instrumentInUse, defaultInstrument);
-    target.setInstrumentModel(qint16(model == 1 || model == 2 ? model : defaultInstrument));
+    const bool known = model == InstrumentCode::rh40 || model == InstrumentCode::rh20;
+    target.setInstrumentModel(known ? qint16(model) : defaultInstrument);
 
     const int page = readInteger(store, testSection, lastTestInUse, defaultTestPage);
     target.setActiveTestPage(page == 0 || page == 1 ? page : defaultTestPage);

@@ -1,5 +1,6 @@
 #include "numbers/decimalseparator.h"
 #include "programfiles/framing.h"
+#include "programfiles/programfilesize.h"
 #include "programfiles/viscosityprogramtext.h"
 #include "support/viscosityprograms.h"
 #include "units/unitconversions.h"
@@ -68,6 +69,9 @@ private slots:
         QTest::newRow("euro sign in the folder")
             << ""
             << "D:/\u20AC" << ErrorSaving + "\nKey \"ResultsPath\": The character \"\u20AC\"";
+        QTest::newRow("instructions too large for a program file alone")
+            << QString(MaxProgramFileSize, QLatin1Char('a')) << ""
+            << ErrorSaving + "\nKey \"Instructions\": The program is too large";
     }
     void freeTexts()
     {
