@@ -37,7 +37,7 @@ void Tmain_form::applyVerdict(const FieldVerdict &verdict, Edit *field)
     for (const QString &message : verdict.messages)
         m_dialogs.showMessage(message);
     if (verdict.resetText)
-        field->setText(*verdict.resetText);
+        field->setTextAndRunOnChange(*verdict.resetText);
     if (verdict.checkSetPoint)
         ui->use_temp_setPoint->setChecked(true);
 }

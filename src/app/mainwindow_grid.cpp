@@ -222,7 +222,7 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
         if (endType == EndCondition::Points || endType == EndCondition::Revolutions) {
             // Only the row bound to the panel is ever written through the panel.
             if (ARow == selected_Step)
-                ui->EndVal->setText(QStringLiteral("1"));
+                ui->EndVal->setTextAndRunOnChange(QStringLiteral("1"));
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::PositiveWholeNumber);
         } else if (endType >= EndCondition::Time && endType <= EndCondition::Temperature) {
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::Decimal);

@@ -279,10 +279,10 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
     spindleIndx = program.spindle;
     ui->Spindle_CmbBx->setCurrentIndex(spindleIndx);
     TotalStep_Count = int(program.steps.size());
-    ui->AdvEdit1->setText(QString::number(TotalStep_Count));
+    ui->AdvEdit1->setTextAndRunOnChange(QString::number(TotalStep_Count));
     ui->Screen_CmbBx->setCurrentIndex(program.resultsScreen);
     ui->Savetopath_ChckBx->setChecked(program.useResultsPath);
-    ui->Path_Edit->setText(program.resultsPath);
+    ui->Path_Edit->setTextAndRunOnChange(program.resultsPath);
     ui->Xaxis_CmbBx->setCurrentIndex(program.xAxis);
     ui->Yaxis_CmbBx->setCurrentIndex(program.yAxis);
     ui->MathMod_CmbBx->setCurrentIndex(program.mathModel);
@@ -341,7 +341,7 @@ void Tmain_form::emptyStepGrid()
     grid->clearRows(1, grid->rowCount() - 1);
     grid->setRowCount(1);
     TotalStep_Count = 0;
-    ui->AdvEdit1->setText(QStringLiteral("0"));
+    ui->AdvEdit1->setTextAndRunOnChange(QStringLiteral("0"));
     Control_Grid_change = false;
     selected_Step = 0;
     ui->AddStep_Btn->setText(StepCaption::addStep(1));
@@ -423,7 +423,7 @@ void Tmain_form::presavevalidation(int column, int row, double value)
             continue; // the limits' order: the writer stops the save itself
         bindRow(row);
         if (finding.resetText)
-            field->setText(*finding.resetText);
+            field->setTextAndRunOnChange(*finding.resetText);
         field->setFocus();
     }
 }

@@ -67,16 +67,16 @@ qint32 Tmain_form::loadDurationCell(int column, int row, bool zeroNegativeCell, 
 void Tmain_form::showDurationWithHours(qint32 seconds, Edit *hours, Edit *minutes, Edit *secs)
 {
     const DurationParts parts = splitIntoHours(seconds);
-    hours->setText(parts.hours);
-    minutes->setText(parts.minutes);
-    secs->setText(parts.seconds);
+    hours->setTextAndRunOnChange(parts.hours);
+    minutes->setTextAndRunOnChange(parts.minutes);
+    secs->setTextAndRunOnChange(parts.seconds);
 }
 
 void Tmain_form::showDurationInMinutes(qint32 seconds, Edit *minutes, Edit *secs)
 {
     const DurationParts parts = splitIntoMinutes(seconds);
-    minutes->setText(parts.minutes);
-    secs->setText(parts.seconds);
+    minutes->setTextAndRunOnChange(parts.minutes);
+    secs->setTextAndRunOnChange(parts.seconds);
 }
 
 void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect)
@@ -102,7 +102,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step ") + QString::number(ARow));
     ui->AddStep_Btn->setText(StepCaption::addStep(grid->rowCount()));
 
-    errors.attempt([&] { ui->Speed->setText(cell(StepCol::SPEED)); });
+    errors.attempt([&] { ui->Speed->setTextAndRunOnChange(cell(StepCol::SPEED)); });
 
     errors.attempt([&] {
         fillIfEmpty(StepCol::Temperature, noSetPoint);
@@ -111,7 +111,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
                                           : RealNumberEdit::Kind::LettersAndDigits);
         setControlEnabled(ui->Temperature, setPoint);
         ui->use_temp_setPoint->setChecked(setPoint);
-        ui->Temperature->setText(cell(StepCol::Temperature));
+        ui->Temperature->setTextAndRunOnChange(cell(StepCol::Temperature));
     });
 
     errors.attempt([&] {
@@ -133,7 +133,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         showDurationInMinutes(avrtime, ui->MMAvrTime, ui->SSAvrTime);
     });
 
-    errors.attempt([&] { ui->Density->setText(cell(StepCol::Density)); });
+    errors.attempt([&] { ui->Density->setTextAndRunOnChange(cell(StepCol::Density)); });
 
     errors.attempt([&] {
         ui->EndType->setCurrentIndex(grid->comboIndex(StepCol::EndType, ARow));
@@ -146,7 +146,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     errors.attempt([&] {
         if (panelEndCondition() != EndCondition::Time) {
-            ui->EndVal->setText(cell(StepCol::EndVal));
+            ui->EndVal->setTextAndRunOnChange(cell(StepCol::EndVal));
             return;
         }
         endtime = loadDurationCell(StepCol::EndVal, ARow, true, note);
@@ -156,13 +156,13 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
     errors.attempt([&] {
         switch (EndOperation(ui->cbx_Operation->currentIndex())) {
         case EndOperation::Equal:
-            ui->EndTolerance->setText(cell(StepCol::EndTolerance));
+            ui->EndTolerance->setTextAndRunOnChange(cell(StepCol::EndTolerance));
             break;
         case EndOperation::Delta:
-            ui->EndVal->setText(cell(StepCol::EndTolerance));
+            ui->EndVal->setTextAndRunOnChange(cell(StepCol::EndTolerance));
             break;
         case EndOperation::Rise:
-            ui->EndVal->setText(cell(StepCol::MaxDrop));
+            ui->EndVal->setTextAndRunOnChange(cell(StepCol::MaxDrop));
             break;
         case EndOperation::Above:
         case EndOperation::Below:
@@ -183,8 +183,8 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     if (panelQcType() != QcType::Time) {
         // Each separately: an unreadable low limit must not keep the high one from the panel.
-        errors.attempt([&] { ui->QCLow->setText(cell(StepCol::QCLow)); });
-        errors.attempt([&] { ui->QCHigh->setText(cell(StepCol::QCHigh)); });
+        errors.attempt([&] { ui->QCLow->setTextAndRunOnChange(cell(StepCol::QCLow)); });
+        errors.attempt([&] { ui->QCHigh->setTextAndRunOnChange(cell(StepCol::QCHigh)); });
     } else {
         errors.attempt([&] {
             lowlimit = loadDurationCell(StepCol::QCLow, ARow, true, note);
@@ -295,7 +295,7 @@ void Tmain_form::QCLowChange(QObject *Sender)
     const long double low = textToReal(ui->QCLow->text());
     const long double high = textToReal(ui->QCHigh->text());
     if (low > high)
-        ui->QCHigh->setText(generalNumberText(low + 1));
+        ui->QCHigh->setTextAndRunOnChange(generalNumberText(low + 1));
 }
 
 void Tmain_form::QCHighChange(QObject *Sender)

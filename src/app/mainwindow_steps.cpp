@@ -33,7 +33,7 @@ int Tmain_form::stepCount() const
 void Tmain_form::showStepCount()
 {
     TotalStep_Count = stepCount();
-    ui->AdvEdit1->setText(QString::number(TotalStep_Count));
+    ui->AdvEdit1->setTextAndRunOnChange(QString::number(TotalStep_Count));
 }
 
 void Tmain_form::bindRow(int row)

@@ -55,13 +55,13 @@ void makeFiveSteps(WindowFixture &f)
 {
     Tmain_form *w = f.window.get();
     w->TestPanelEditEnter(nullptr);
-    f.control<Edit>("Speed")->setText("12");
+    f.control<Edit>("Speed")->setTextAndRunOnChange("12");
     f.control<CheckBox>("use_temp_setPoint")->setChecked(true);
-    f.control<Edit>("Temperature")->setText("40");
+    f.control<Edit>("Temperature")->setTextAndRunOnChange("40");
     f.control<ComboList>("DataCol")->setCurrentIndex(3);
     w->DataColItemSelected(nullptr, 3);
-    f.control<Edit>("SSAdvEdit")->setText("30");
-    f.control<Edit>("Density")->setText("1.5");
+    f.control<Edit>("SSAdvEdit")->setTextAndRunOnChange("30");
+    f.control<Edit>("Density")->setTextAndRunOnChange("1.5");
     f.control<ComboList>("QCType")->setCurrentIndex(5);
     w->QCTypeItemSelected(nullptr, 5);
     f.control<ComboList>("PostAvr_CmbBx")->setCurrentIndex(1);
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(fixture.control("DeleteStep_Btn")->isEnabled());
 
         // Later panel edits go to row 1, and only while the flag is on.
-        fixture.control<Edit>("Speed")->setText("3");
+        fixture.control<Edit>("Speed")->setTextAndRunOnChange("3");
         QCOMPARE(fixture.grid()->cellText(StepCol::SPEED, 1),
                  writeBack ? QStringLiteral("3") : QStringLiteral("0.00"));
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
@@ -272,7 +272,7 @@ private slots:
         WindowFixture fixture;
         makeFiveSteps(fixture);
         bindRow(fixture, 3, true);
-        fixture.control<Edit>("RunSpeed")->setText("2");
+        fixture.control<Edit>("RunSpeed")->setTextAndRunOnChange("2");
         fixture.control<CheckBox>("usesetpoint")->setChecked(true);
         const QStringList grid = gridState(fixture);
         const QStringList controls = controlState(fixture);

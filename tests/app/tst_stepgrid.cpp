@@ -934,7 +934,7 @@ private slots:
         restart(separator);
         addRow();
         setRowModes(row, 3, endType, 0, 3);
-        panelEndVal()->setText(QStringLiteral("7"));
+        panelEndVal()->setTextAndRunOnChange(QStringLiteral("7"));
         selected_Step = 1; // code moved the current cell: the panel stays with row 1
 
         type(StepCol::EndVal, row, typed);

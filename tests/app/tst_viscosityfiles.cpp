@@ -756,7 +756,7 @@ private slots:
         const auto text = [&] { return edit ? edit->text() : memo->text(); };
         const auto setText = [&](const QString &value) {
             if (edit)
-                edit->setText(value);
+                edit->setTextAndRunOnChange(value);
             else
                 memo->setText(value);
         };
