@@ -39,7 +39,7 @@ void Tmain_form::applyVerdict(const FieldVerdict &verdict, Edit *field)
     if (verdict.resetText)
         field->setTextAndRunOnChange(*verdict.resetText);
     if (verdict.checkSetPoint)
-        ui->use_temp_setPoint->setChecked(true);
+        ui->use_temp_setPoint->setCheckedAndRunOnClick(true);
 }
 
 EndCondition Tmain_form::panelEndCondition() const

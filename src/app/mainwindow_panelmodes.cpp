@@ -103,7 +103,7 @@ void Tmain_form::DataColItemSelected(QObject *Sender, int itemindex)
         clearAndHide({ui->MMAvrTime, ui->SSAvrTime});
     setControlVisible(ui->AdvSmoothLabel19, multiPoint);
     if (!multiPoint)
-        ui->CheckBox2->setChecked(false);
+        ui->CheckBox2->setCheckedAndRunOnClick(false);
     setControlVisible(ui->CheckBox2, multiPoint);
     ui->STEP_AdvColumnGrid->viewport()->update();
 }

@@ -281,7 +281,7 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
     TotalStep_Count = int(program.steps.size());
     ui->AdvEdit1->setTextAndRunOnChange(QString::number(TotalStep_Count));
     ui->Screen_CmbBx->setCurrentIndex(program.resultsScreen);
-    ui->Savetopath_ChckBx->setChecked(program.useResultsPath);
+    ui->Savetopath_ChckBx->setCheckedAndRunOnClick(program.useResultsPath);
     ui->Path_Edit->setTextAndRunOnChange(program.resultsPath);
     ui->Xaxis_CmbBx->setCurrentIndex(program.xAxis);
     ui->Yaxis_CmbBx->setCurrentIndex(program.yAxis);

@@ -76,7 +76,7 @@ void Tmain_form::setGeneralParameterDefaults(GraphAxis xAxis, GraphAxis yAxis)
     const int stepAverage = listPosition(TestAveraging::StepAverage);
     ui->PostAvr_CmbBx->setCurrentIndex(stepAverage);
     PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, stepAverage);
-    ui->Savetopath_ChckBx->setChecked(false);
+    ui->Savetopath_ChckBx->setCheckedAndRunOnClick(false);
     ui->Path_Edit->setTextAndRunOnChange(QString());
 }
 
@@ -86,7 +86,7 @@ void Tmain_form::setStepPanelDefaults(QcType qcType)
     const QString zero = zeroDecimalText();
     const QString twoZeros = QStringLiteral("00");
     ui->Temperature->setTextAndRunOnChange(QStringLiteral("---"));
-    ui->use_temp_setPoint->setChecked(false);
+    ui->use_temp_setPoint->setCheckedAndRunOnClick(false);
     ui->Speed->setTextAndRunOnChange(zero);
     const int noData = listPosition(DataCollection::NoData);
     ui->DataCol->setCurrentIndex(noData);
@@ -97,7 +97,7 @@ void Tmain_form::setStepPanelDefaults(QcType qcType)
     QCTypeItemSelected(ui->QCType, listPosition(qcType));
     ui->QCLow->setTextAndRunOnChange(zero);
     ui->QCHigh->setTextAndRunOnChange(zero);
-    ui->CheckBox2->setChecked(false);
+    ui->CheckBox2->setCheckedAndRunOnClick(false);
     for (Edit *edit : {ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
                        ui->MM_limitHigh, ui->SS_limitHigh})
         edit->setTextAndRunOnChange(twoZeros);
@@ -109,5 +109,5 @@ void Tmain_form::setStepPanelDefaults(QcType qcType)
     for (Edit *edit : {ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal})
         edit->setTextAndRunOnChange(twoZeros);
     ui->EndTolerance->setTextAndRunOnChange(zero);
-    ui->CheckBox1->setChecked(false);
+    ui->CheckBox1->setCheckedAndRunOnClick(false);
 }

@@ -110,7 +110,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         ui->Temperature->setKind(setPoint ? RealNumberEdit::Kind::RealNumber
                                           : RealNumberEdit::Kind::LettersAndDigits);
         setControlEnabled(ui->Temperature, setPoint);
-        ui->use_temp_setPoint->setChecked(setPoint);
+        ui->use_temp_setPoint->setCheckedAndRunOnClick(setPoint);
         ui->Temperature->setTextAndRunOnChange(cell(StepCol::Temperature));
     });
 
@@ -125,7 +125,8 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         showDurationWithHours(intervaltime, ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit);
     });
 
-    errors.attempt([&] { ui->CheckBox2->setChecked(cell(StepCol::CollectPointAtEnd) == "1"); });
+    errors.attempt(
+        [&] { ui->CheckBox2->setCheckedAndRunOnClick(cell(StepCol::CollectPointAtEnd) == "1"); });
 
     errors.attempt([&] {
         fillIfEmpty(StepCol::AvgTime, QStringLiteral("0"));
@@ -196,7 +197,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         });
     }
 
-    errors.attempt([&] { ui->CheckBox1->setChecked(cell(StepCol::CalcAvrg) == "1"); });
+    errors.attempt([&] { ui->CheckBox1->setCheckedAndRunOnClick(cell(StepCol::CalcAvrg) == "1"); });
 
     followStepCount();
     updateViscosityFieldStates(false);

@@ -165,7 +165,7 @@ void Tmain_form::resetYieldPage()
     ui->PreShearSpeed->setTextAndRunOnChange(zero);
     ui->ZeroSpeed->setTextAndRunOnChange(zero);
     ui->RunSpeed->setTextAndRunOnChange(zero);
-    ui->usesetpoint->setChecked(false);
+    ui->usesetpoint->setCheckedAndRunOnClick(false);
     usesetpointClick(ui->usesetpoint);
     ui->Temperature1->setTextAndRunOnChange(zero);
     ui->PSmin->setTextAndRunOnChange(QStringLiteral("0"));
@@ -175,7 +175,7 @@ void Tmain_form::resetYieldPage()
     ui->TorqueReduction->setTextAndRunOnChange(zero);
     ui->YieldLimitLow->setTextAndRunOnChange(zero);
     ui->YieldLimitHigh->setTextAndRunOnChange(zero);
-    ui->UseResultsPath->setChecked(false);
+    ui->UseResultsPath->setCheckedAndRunOnClick(false);
     ui->ResultsPath->setTextAndRunOnChange(QString());
     ui->Instruction1->setText(QString());
 }
@@ -226,13 +226,13 @@ void Tmain_form::applyYieldPage(const YieldPage &page)
     ui->YieldLimitHigh->setTextAndRunOnChange(page.yieldLimitHigh);
     ui->YieldLimitLow->setTextAndRunOnChange(page.yieldLimitLow);
     ui->Temperature1->setTextAndRunOnChange(page.temperature);
-    ui->usesetpoint->setChecked(page.useSetPoint);
+    ui->usesetpoint->setCheckedAndRunOnClick(page.useSetPoint);
     usesetpointClick(ui->usesetpoint);
     ui->RunSpeed->setTextAndRunOnChange(page.runSpeed);
     ui->PreShearSpeed->setTextAndRunOnChange(page.preShearSpeed);
     ui->ZeroSpeed->setTextAndRunOnChange(page.zeroSpeed);
     ui->ResultsPath->setTextAndRunOnChange(page.resultsPath);
-    ui->UseResultsPath->setChecked(page.useResultsPath);
+    ui->UseResultsPath->setCheckedAndRunOnClick(page.useResultsPath);
     ui->ResultsScreen->setCurrentIndex(page.resultsScreen);
     ui->XAxis->setCurrentIndex(page.xAxis);
     ui->YAxis->setCurrentIndex(page.yAxis);

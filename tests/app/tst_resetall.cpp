@@ -56,7 +56,7 @@ void makeFiveSteps(WindowFixture &f)
     Tmain_form *w = f.window.get();
     w->TestPanelEditEnter(nullptr);
     f.control<Edit>("Speed")->setTextAndRunOnChange("12");
-    f.control<CheckBox>("use_temp_setPoint")->setChecked(true);
+    f.control<CheckBox>("use_temp_setPoint")->setCheckedAndRunOnClick(true);
     f.control<Edit>("Temperature")->setTextAndRunOnChange("40");
     f.control<ComboList>("DataCol")->setCurrentIndex(3);
     w->DataColItemSelected(nullptr, 3);
@@ -66,7 +66,7 @@ void makeFiveSteps(WindowFixture &f)
     w->QCTypeItemSelected(nullptr, 5);
     f.control<ComboList>("PostAvr_CmbBx")->setCurrentIndex(1);
     w->PostAvr_CmbBxItemSelected(nullptr, 1);
-    f.control<CheckBox>("CheckBox1")->setChecked(true);
+    f.control<CheckBox>("CheckBox1")->setCheckedAndRunOnClick(true);
     f.control<Memo>("Instruction")->setText("Stir");
     for (int step = 2; step <= 5; ++step)
         f.control<QPushButton>("AddStep_Btn")->click();
@@ -273,7 +273,7 @@ private slots:
         makeFiveSteps(fixture);
         bindRow(fixture, 3, true);
         fixture.control<Edit>("RunSpeed")->setTextAndRunOnChange("2");
-        fixture.control<CheckBox>("usesetpoint")->setChecked(true);
+        fixture.control<CheckBox>("usesetpoint")->setCheckedAndRunOnClick(true);
         const QStringList grid = gridState(fixture);
         const QStringList controls = controlState(fixture);
 

@@ -1127,8 +1127,8 @@ private slots:
         QCOMPARE(Control_Grid_change, false);
         QCOMPARE(grid()->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
         const CellEditorKind headerEditor = grid()->cellEditor(StepCol::Temperature, 0);
-        m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(true);
-        m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(false);
+        m_fixture->control<CheckBox>("use_temp_setPoint")->setCheckedAndRunOnClick(true);
+        m_fixture->control<CheckBox>("use_temp_setPoint")->setCheckedAndRunOnClick(false);
         QCOMPARE(grid()->cellEditor(StepCol::Temperature, 0), headerEditor);
 
         op().click("AddStep_Btn");

@@ -214,7 +214,7 @@ private slots:
         QFETCH(QString, name);
         WindowFixture fixture;
         showYieldPage(fixture);
-        fixture.control<CheckBox>("usesetpoint")->setChecked(true);
+        fixture.control<CheckBox>("usesetpoint")->setCheckedAndRunOnClick(true);
         auto *edit = fixture.control<Edit>(name.toLatin1().constData());
         typeOver(edit, QStringLiteral("x0.234"));
         QCOMPARE(edit->text(), QStringLiteral("0.23"));
@@ -328,7 +328,7 @@ private slots:
         QFETCH(QString, text);
         WindowFixture fixture(separator);
         showYieldPage(fixture);
-        fixture.control<CheckBox>("usesetpoint")->setChecked(true);
+        fixture.control<CheckBox>("usesetpoint")->setCheckedAndRunOnClick(true);
         if (fahrenheit)
             fixture.window->TempUnitCmbBoxItemSelected(nullptr, 1);
         auto *edit = fixture.control<Edit>(name.toLatin1().constData());

@@ -25,14 +25,14 @@ private slots:
         CheckBox box;
         QStringList log;
         box.onClick = [&] { log << (box.isChecked() ? "on" : "off"); };
-        box.setChecked(true);
-        box.setChecked(true);
-        box.setChecked(false);
-        box.setChecked(false);
+        box.setCheckedAndRunOnClick(true);
+        box.setCheckedAndRunOnClick(true);
+        box.setCheckedAndRunOnClick(false);
+        box.setCheckedAndRunOnClick(false);
         QCOMPARE(log, QStringList({"on", "off"}));
 
         box.onClick = [] { throw ConversionError(QStringLiteral("from the click")); };
-        QVERIFY_THROWS_EXCEPTION(ConversionError, box.setChecked(true));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, box.setCheckedAndRunOnClick(true));
         QVERIFY(box.isChecked());
         QVERIFY(m_dialogs.shown.isEmpty());
     }

@@ -252,7 +252,7 @@ private slots:
             else if (verb == "hide")
                 setControlVisible(control, false);
             else
-                w.check->setChecked(true);
+                w.check->setCheckedAndRunOnClick(true);
         };
         w.log.clear();
         if (move == "tab")
