@@ -266,7 +266,7 @@ void Tmain_form::FormShow(QObject *Sender)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
 
     if (instrument == 2)
-        ui->RadioButton3->setChecked(true);
+        ui->RadioButton3->setCheckedAndRunOnClick(true);
 
     ++TotalStep_Count;
     grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
