@@ -87,7 +87,7 @@ void Tmain_form::RadioButton3Click(QObject *Sender)
     ui->RadioButton4->setCheckedAndRunOnClick(true);
     ui->RadioButton3->setCheckedAndRunOnClick(true);
     ui->AdvOfficePager1->setCurrentIndex(viscosityPage);
-    ui->AdvToolBarPager1->setCurrentIndex(viscosityPage);
+    ui->AdvToolBarPager1->setCurrentIndexAndRunOnChange(viscosityPage);
     ui->AdvToolBarPager1->setPageVisible(yieldPage, false);
     instrument = 2;
     showModelFeatures(false);

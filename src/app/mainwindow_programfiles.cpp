@@ -250,7 +250,7 @@ void Tmain_form::LoadProgram_BtnClick(QObject *Sender)
     const int page = yield ? yieldPage : viscosityPage;
     Pager *ribbon = ui->AdvToolBarPager1;
     if (loaded && ribbon->isTabVisible(page))
-        ribbon->setCurrentIndex(page);
+        ribbon->setCurrentIndexAndRunOnChange(page);
 }
 
 bool Tmain_form::LoadViscosityTest(const QString &programText)

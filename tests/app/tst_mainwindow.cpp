@@ -861,7 +861,7 @@ private slots:
             fixture.control<QPushButton>("AddStep_Btn")->click();
         fixture.window->ViscUnitCmbBoxItemSelected(nullptr, 1); // P: Set Units To Default
         if (yieldPage)
-            fixture.control<Pager>("AdvToolBarPager1")->setCurrentIndex(1);
+            fixture.control<Pager>("AdvToolBarPager1")->setCurrentIndexAndRunOnChange(1);
         fixture.dialogs.clear();
         pressed->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), pressed);

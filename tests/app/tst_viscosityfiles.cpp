@@ -825,7 +825,7 @@ private slots:
         QCOMPARE(m_fixture->control<Edit>("AdvEdit1")->text(), QStringLiteral("5"));
         QCOMPARE(selected_Step, selected);
         QCOMPARE(m_fixture->control<Edit>("Speed")->text(), speed);
-        m_fixture->control<Pager>("AdvToolBarPager1")->setCurrentIndex(0);
+        m_fixture->control<Pager>("AdvToolBarPager1")->setCurrentIndexAndRunOnChange(0);
         QCOMPARE(speedUnit->currentIndex(), fromViscosityPageIn1PerS ? 1 : 0);
         save(path("after.vsp"));
         QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
