@@ -270,7 +270,7 @@ void Tmain_form::FormShow(QObject *Sender)
 
     ++TotalStep_Count;
     grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
-    current_Step = grid->rowCount() - 1;
+    current_Step = grid->rowCountWithHeader() - 1;
     grid->selectRows(current_Step, 1);
     ui->AdvSmoothLabel11->setText(stepCaption(current_Step));
     ui->AddStep_Btn->setText(StepCaption::addStep(current_Step + 1));

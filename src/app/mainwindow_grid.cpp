@@ -80,7 +80,7 @@ void Tmain_form::setUpStepGridColumns()
 
 bool Tmain_form::isStepRow(int row) const
 {
-    return row >= 1 && row < ui->STEP_AdvColumnGrid->rowCount();
+    return row >= 1 && row < ui->STEP_AdvColumnGrid->rowCountWithHeader();
 }
 
 void Tmain_form::lockStepCell(int column, int row)
@@ -350,6 +350,6 @@ void Tmain_form::showEditedCellInPanel(int column, int row)
 void Tmain_form::recountGridSteps()
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    for (int row = 1; row < grid->rowCount(); ++row)
+    for (int row = 1; row < grid->rowCountWithHeader(); ++row)
         grid->setCellText(StepCol::STEP, row, QString::number(row));
 }

@@ -97,7 +97,7 @@ ViscosityProgram Tmain_form::gatherViscosityProgram() const
     program.yAxis = ui->Yaxis_CmbBx->currentIndex();
     program.mathModel = ui->MathMod_CmbBx->currentIndex();
     program.testAveraging = ui->PostAvr_CmbBx->currentIndex();
-    for (int row = 1; row < grid->rowCount(); ++row) {
+    for (int row = 1; row < grid->rowCountWithHeader(); ++row) {
         const auto cell = [&](int column) { return grid->cellText(column, row); };
         ViscosityStepRow step;
         step.speed = cell(StepCol::SPEED);
@@ -293,7 +293,7 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
     grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
     for (const ViscosityStepRow &step : program.steps) {
         grid->appendRow();
-        const int row = grid->rowCount() - 1;
+        const int row = grid->rowCountWithHeader() - 1;
         const auto setCombo = [&](int column, int item) {
             grid->setComboIndex(column, row, item);
             STEP_AdvColumnGridComboChange(grid, column, row, item, QString());
@@ -338,7 +338,7 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
 void Tmain_form::emptyStepGrid()
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    grid->clearRows(1, grid->rowCount() - 1);
+    grid->clearRows(1, grid->rowCountWithHeader() - 1);
     grid->setRowCount(1);
     TotalStep_Count = 0;
     ui->AdvEdit1->setTextAndRunOnChange(QStringLiteral("0"));

@@ -100,7 +100,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     grid->setCellText(StepCol::STEP, ARow, QString::number(ARow));
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step ") + QString::number(ARow));
-    ui->AddStep_Btn->setText(StepCaption::addStep(grid->rowCount()));
+    ui->AddStep_Btn->setText(StepCaption::addStep(grid->rowCountWithHeader()));
 
     errors.attempt([&] { ui->Speed->setTextAndRunOnChange(cell(StepCol::SPEED)); });
 
@@ -207,7 +207,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 // The step buttons and the step panel's fields for the number of steps.
 void Tmain_form::followStepCount()
 {
-    const int steps = ui->STEP_AdvColumnGrid->rowCount() - 1;
+    const int steps = ui->STEP_AdvColumnGrid->rowCountWithHeader() - 1;
     setControlEnabled(ui->InsertStep_Btn, steps >= 2 && steps <= 24);
     setControlEnabled(ui->AddStep_Btn, steps <= 24);
     // Only a grid emptied by a load has no step to delete, and then the panel shows no

@@ -27,7 +27,7 @@ QString unusedEndValueText()
 
 int Tmain_form::stepCount() const
 {
-    return ui->STEP_AdvColumnGrid->rowCount() - 1;
+    return ui->STEP_AdvColumnGrid->rowCountWithHeader() - 1;
 }
 
 void Tmain_form::showStepCount()
@@ -128,7 +128,7 @@ void Tmain_form::AddStep_BtnClick(QObject *Sender)
     }
     grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
     grid->appendRow();
-    const int n = grid->rowCount() - 1;
+    const int n = grid->rowCountWithHeader() - 1;
     current_Step = n;
     grid->selectRows(n, 1);
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step ") + QString::number(n));

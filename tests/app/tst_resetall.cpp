@@ -25,7 +25,7 @@ QStringList gridState(const WindowFixture &f)
 {
     ColumnGrid *grid = f.grid();
     QStringList state;
-    for (int row = 1; row < grid->rowCount(); ++row) {
+    for (int row = 1; row < grid->rowCountWithHeader(); ++row) {
         QStringList cells;
         for (int column = 0; column < StepCol::count; ++column)
             cells << grid->cellText(column, row) +
@@ -70,7 +70,7 @@ void makeFiveSteps(WindowFixture &f)
     f.control<Memo>("Instruction")->setText("Stir");
     for (int step = 2; step <= 5; ++step)
         f.control<QPushButton>("AddStep_Btn")->click();
-    QCOMPARE(f.grid()->rowCount(), 6);
+    QCOMPARE(f.grid()->rowCountWithHeader(), 6);
 }
 
 void bindRow(WindowFixture &f, int row, bool writeBack)
@@ -177,7 +177,7 @@ private slots:
         WindowFixture fixture;
         makeFiveSteps(fixture);
         fixture.window->LoadViscosityTest(verifiedProgramText("[GENERAL]\nSteps=0\n"));
-        QCOMPARE(fixture.grid()->rowCount(), 1);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 1);
 
         resetViscosity(fixture, true);
         QCOMPARE(gridState(fixture), QStringList{defaultRow});
@@ -189,7 +189,7 @@ private slots:
 
         // The new step is a step like any other: Add Step appends step 2 after it.
         fixture.control<QPushButton>("AddStep_Btn")->click();
-        QCOMPARE(fixture.grid()->rowCount(), 3);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 3);
         QCOMPARE(fixture.grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
     }
 

@@ -110,7 +110,7 @@ private:
     void addRow()
     {
         grid()->appendRow();
-        const int row = grid()->rowCount() - 1;
+        const int row = grid()->rowCountWithHeader() - 1;
         grid()->setCellText(StepCol::STEP, row, QString::number(row));
         setRowModes(row, 3, 0, 0, 3);
         // As a filled row holds them; an empty QC limit is no number for the panel.
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QChar, separator);
         restart(separator);
         const QString zero = QStringLiteral("0") + separator + QStringLiteral("00");
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         QStringList row;
         for (int column = 0; column < StepCol::count; ++column)
             row << grid()->cellText(column, 1);
@@ -1029,7 +1029,7 @@ private slots:
         grid()->setCellText(StepCol::STEP, 2, QStringLiteral("x"));
         grid()->setCellText(StepCol::STEP, 3, QString());
         window()->recountGridSteps();
-        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(grid()->rowCountWithHeader(), 4);
         QCOMPARE(
             (QStringList{grid()->cellText(0, 1), grid()->cellText(0, 2), grid()->cellText(0, 3)}),
             (QStringList{"1", "2", "3"}));
@@ -1044,7 +1044,7 @@ private slots:
                 window()->STEP_AdvColumnGridComboChange(grid(), column, row, 0, QString());
             window()->STEP_AdvColumnGridEditCellDone(grid(), StepCol::EndVal, row);
         }
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         QCOMPARE(grid()->cellText(StepCol::EndVal, 0), QStringLiteral("End Cond. Value"));
         QCOMPARE(panelEndVal()->text(), QStringLiteral("0.00"));
     }

@@ -19,14 +19,14 @@ private:
     QStringList speeds() const
     {
         QStringList texts;
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             texts << grid()->cellText(StepCol::SPEED, row);
         return texts;
     }
 
     void nameSteps()
     {
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             grid()->setCellText(StepCol::SPEED, row, QString::number(row * 10));
     }
 
@@ -42,7 +42,7 @@ private:
     QList<QStringList> allStepTexts() const
     {
         QList<QStringList> steps;
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             steps << stepTexts(row);
         return steps;
     }

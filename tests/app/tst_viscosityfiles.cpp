@@ -217,7 +217,7 @@ private:
     QStringList gridTexts() const
     {
         QStringList texts;
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             for (int column = 0; column < StepCol::count; ++column)
                 texts << grid()->cellText(column, row);
         return texts;
@@ -228,7 +228,7 @@ private:
     {
         QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
         load(path("three.vsp"));
-        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(grid()->rowCountWithHeader(), 4);
         grid()->setComboIndex(StepCol::QCType, 2, 3); // Torque
         window()->STEP_AdvColumnGridComboChange(grid(), StepCol::QCType, 2, 3, QString());
         grid()->setCellText(StepCol::QCLow, 2, low);
@@ -396,7 +396,7 @@ private slots:
     {
         QVERIFY(writeFile(path("default.vsp"), goldenFile("default_units.vsp")));
         load(path("default.vsp"));
-        QCOMPARE(grid()->rowCount(), 3);
+        QCOMPARE(grid()->rowCountWithHeader(), 3);
         QCOMPARE(selected_Step, 1);
         QCOMPARE(Control_Grid_change, false);
         QCOMPARE(m_fixture->control<Edit>("AdvEdit1")->text(), QStringLiteral("2"));
@@ -472,7 +472,7 @@ private slots:
 
         load(path("unselected.vsp"));
         QCOMPARE(dialogs().texts(Kind::Message), QStringList());
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         for (const char *list : lists)
             QVERIFY2(m_fixture->control<ComboList>(list)->currentIndex() == -1, list);
         save(path("again.vsp"));
@@ -609,7 +609,7 @@ private slots:
             QCOMPARE(gridTexts(), before);
         } else {
             QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(), instruction);
-            QCOMPARE(grid()->rowCount(), 4);
+            QCOMPARE(grid()->rowCountWithHeader(), 4);
             QCOMPARE(TotalStep_Count, 3);
         }
     }
@@ -798,7 +798,7 @@ private slots:
         load(path("three.vsp"));
         window()->AddStep_BtnClick(nullptr);
         window()->AddStep_BtnClick(nullptr);
-        QCOMPARE(grid()->rowCount(), 6);
+        QCOMPARE(grid()->rowCountWithHeader(), 6);
         auto *speedUnit = m_fixture->control<ComboList>("SPDUnitCmbBox");
         if (fromViscosityPageIn1PerS) {
             window()->SPDUnitCmbBoxItemSelected(speedUnit, 1);
@@ -1111,7 +1111,7 @@ private slots:
     {
         QVERIFY(writeFile(path("none.vsp"), goldenFile("no_steps.vsp")));
         load(path("none.vsp"));
-        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(grid()->rowCountWithHeader(), 1);
         QCOMPARE(selected_Step, 0);
         QCOMPARE(m_fixture->control<QWidget>("AddStep_Btn")->isEnabled(), true);
         QCOMPARE(m_fixture->control<QWidget>("InsertStep_Btn")->isEnabled(), false);
@@ -1132,7 +1132,7 @@ private slots:
         QCOMPARE(grid()->cellEditor(StepCol::Temperature, 0), headerEditor);
 
         op().click("AddStep_Btn");
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         QCOMPARE(selected_Step, 1);
         QVERIFY(speed->isEnabled());
         // The fields the panel's modes keep shut stay shut (no set point: no temperature).
@@ -1165,7 +1165,7 @@ private slots:
         } else {
             load(path("default.vsp"));
         }
-        QCOMPARE(grid()->rowCount(), reset ? 2 : 3);
+        QCOMPARE(grid()->rowCountWithHeader(), reset ? 2 : 3);
         for (const char *field :
              {"Speed", "use_temp_setPoint", "Density", "DataCol", "EndType", "QCType"})
             QVERIFY2(m_fixture->control<QWidget>(field)->isEnabled(), field);

@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(Waittime, 125);
         QCOMPARE(preSheartime, 359);
         QVERIFY(fixture.control("Temperature1")->isVisible());
-        QCOMPARE(fixture.grid()->rowCount(), 2);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 2);
         QCOMPARE(TotalStep_Count, 1);
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
     }
@@ -385,7 +385,7 @@ private slots:
         fixture.window->LoadYieldTest(verifiedProgramText(text));
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList{message});
         QCOMPARE(yieldPageState(fixture), before);
-        QCOMPARE(fixture.grid()->rowCount(), 2);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 2);
         QCOMPARE(TotalStep_Count, 1);
     }
 

@@ -30,7 +30,7 @@ private:
     QStringList speedColumn() const
     {
         QStringList texts;
-        for (int row = 1; row < m_grid->rowCount(); ++row)
+        for (int row = 1; row < m_grid->rowCountWithHeader(); ++row)
             texts << m_grid->cellText(StepCol::SPEED, row);
         return texts;
     }
@@ -62,7 +62,7 @@ private slots:
 
     void headerRowAndStepRows()
     {
-        QCOMPARE(m_grid->rowCount(), 2);
+        QCOMPARE(m_grid->rowCountWithHeader(), 2);
         QCOMPARE(m_grid->columnCount(), 18);
         QCOMPARE(m_grid->cellText(StepCol::STEP, 0), QStringLiteral("Step#"));
         QCOMPARE(m_grid->cellText(StepCol::CalcAvrg, 0),
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(m_grid->horizontalHeaderItem(StepCol::SPEED)->text(),
                  QStringLiteral("Speed (1/S)"));
         QCOMPARE(m_grid->column(StepCol::SPEED).header, QStringLiteral("Speed (1/S)"));
-        QCOMPARE(m_grid->rowCount(), 2);
+        QCOMPARE(m_grid->rowCountWithHeader(), 2);
     }
 
     void writesOutsideTheGridAreIgnored_data()
@@ -106,7 +106,7 @@ private slots:
         m_grid->setComboIndex(StepCol::QCType, row, 1);
         QCOMPARE(m_grid->cellText(column, row), QString());
         QVERIFY(!m_grid->isCellReadOnly(column, row));
-        QCOMPARE(m_grid->rowCount(), 3);
+        QCOMPARE(m_grid->rowCountWithHeader(), 3);
         QCOMPARE(m_grid->columnCount(), 18);
         QCOMPARE(speedColumn(), QStringList({"s1", "s2"}));
     }
@@ -129,7 +129,7 @@ private slots:
         fillSteps(3);
         m_grid->setRowCount(count);
         QCOMPARE(speedColumn(), speeds);
-        QCOMPARE(m_grid->rowCount(), speeds.size() + 1);
+        QCOMPARE(m_grid->rowCountWithHeader(), speeds.size() + 1);
         QCOMPARE(m_grid->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
     }
 
@@ -142,7 +142,7 @@ private slots:
         m_grid->setRowCount(1);
         m_grid->appendRow();
         m_grid->appendRow();
-        QCOMPARE(m_grid->rowCount(), 3);
+        QCOMPARE(m_grid->rowCountWithHeader(), 3);
         QCOMPARE(speedColumn(), QStringList({"", ""}));
         QVERIFY(!m_grid->isCellReadOnly(StepCol::QCLow, 2));
         QCOMPARE(m_grid->cellColor(StepCol::QCLow, 2), m_grid->palette().color(QPalette::Base));
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(speedColumn(), speeds);
         // A cell's state travels with its row; the new row is open.
         const int lockedRow = int(speeds.indexOf(QStringLiteral("s3"))) + 1;
-        for (int r = 1; r < m_grid->rowCount(); ++r)
+        for (int r = 1; r < m_grid->rowCountWithHeader(); ++r)
             QCOMPARE(m_grid->isCellReadOnly(StepCol::QCLow, r), r == lockedRow);
     }
 

@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(m_grid->currentRow(), 3);
         m_events.clear();
         m_grid->removeSelectedRows();
-        QCOMPARE(m_grid->rowCount(), 1);
+        QCOMPARE(m_grid->rowCountWithHeader(), 1);
         QCOMPARE(m_events, QStringList());
     }
 
