@@ -318,7 +318,7 @@ void Tmain_form::FormShow(QObject *Sender)
 
     TotalStep_Count = 1;
     current_Step = 1;
-    grid->setRowCount(2);
+    grid->setRowCountWithHeader(2);
     grid->selectRows(1, 1);
     ui->AdvSmoothLabel11->setText(stepCaption(1));
     ui->AddStep_Btn->setText(StepCaption::addStep(2));

@@ -339,7 +339,7 @@ void Tmain_form::emptyStepGrid()
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
     grid->clearRows(1, grid->rowCountWithHeader() - 1);
-    grid->setRowCount(1);
+    grid->setRowCountWithHeader(1);
     TotalStep_Count = 0;
     ui->AdvEdit1->setTextAndRunOnChange(QStringLiteral("0"));
     Control_Grid_change = false;

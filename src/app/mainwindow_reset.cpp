@@ -41,7 +41,7 @@ void Tmain_form::resetViscosityPage()
     TotalStep_Count = 1;
     current_Step = 1;
     selected_Step = 1;
-    grid->setRowCount(2);
+    grid->setRowCountWithHeader(2);
     grid->selectRows(1, 1);
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step 1"));
     ui->AddStep_Btn->setText(StepCaption::addStep(2));

@@ -145,7 +145,7 @@ int ColumnGrid::rowCountWithHeader() const
     return QTableWidget::rowCount() + 1;
 }
 
-void ColumnGrid::setRowCount(int count)
+void ColumnGrid::setRowCountWithHeader(int count)
 {
     ProgramChange change(*this);
     QTableWidget::setRowCount(std::max(count, 1) - 1);
@@ -153,7 +153,7 @@ void ColumnGrid::setRowCount(int count)
 
 void ColumnGrid::appendRow()
 {
-    setRowCount(rowCountWithHeader() + 1);
+    setRowCountWithHeader(rowCountWithHeader() + 1);
 }
 
 void ColumnGrid::insertRow(int row)

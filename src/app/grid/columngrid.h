@@ -21,7 +21,7 @@ class FixedColumnView;
 // Numbering is the program's, not Qt's: row 0 is the header row (its cells are the
 // column headers), rows 1..n are the steps and rowCountWithHeader() is n + 1; column 0 is
 // the fixed column. QTableWidget's rowCount, setRowCount, insertRow and currentRow count
-// without the header row; call rowCountWithHeader, setRowCount, insertRow
+// without the header row; call rowCountWithHeader, setRowCountWithHeader, insertRow
 // and currentRow below, whose names keep the two numberings apart. Columns are
 // numbered alike, so QTableWidget's columnCount() and currentColumn() serve as they are.
 //
@@ -68,7 +68,7 @@ public:
 
     // Rows.
     int rowCountWithHeader() const;
-    void setRowCount(int count); // at least the header row stays
+    void setRowCountWithHeader(int count); // at least the header row stays
     void appendRow();
     // An empty row at row (1..rowCountWithHeader()); rows from there move down.
     void insertRow(int row);

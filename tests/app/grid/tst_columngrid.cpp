@@ -20,7 +20,7 @@ private:
     // Steps whose SPEED cell names them, so moved rows can be recognised.
     void fillSteps(int steps)
     {
-        m_grid->setRowCount(steps + 1);
+        m_grid->setRowCountWithHeader(steps + 1);
         for (int row = 1; row <= steps; ++row) {
             m_grid->setCellText(StepCol::STEP, row, QString::number(row));
             m_grid->setCellText(StepCol::SPEED, row, QStringLiteral("s%1").arg(row));
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(speedColumn(), QStringList({"s1", "s2"}));
     }
 
-    void setRowCount_data()
+    void setRowCountWithHeader_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("speeds");
@@ -122,12 +122,12 @@ private slots:
         QTest::newRow("below the header") << 0 << QStringList();
     }
 
-    void setRowCount()
+    void setRowCountWithHeader()
     {
         QFETCH(int, count);
         QFETCH(QStringList, speeds);
         fillSteps(3);
-        m_grid->setRowCount(count);
+        m_grid->setRowCountWithHeader(count);
         QCOMPARE(speedColumn(), speeds);
         QCOMPARE(m_grid->rowCountWithHeader(), speeds.size() + 1);
         QCOMPARE(m_grid->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
@@ -139,7 +139,7 @@ private slots:
         m_grid->setCellReadOnly(StepCol::QCLow, 2, true);
         m_grid->setCellColor(StepCol::QCLow, 2, Qt::gray);
         m_grid->setCellEditor(StepCol::EndVal, 2, CellEditorKind::PositiveWholeNumber);
-        m_grid->setRowCount(1);
+        m_grid->setRowCountWithHeader(1);
         m_grid->appendRow();
         m_grid->appendRow();
         QCOMPARE(m_grid->rowCountWithHeader(), 3);

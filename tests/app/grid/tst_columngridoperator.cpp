@@ -89,7 +89,7 @@ private slots:
         m_grid = std::make_unique<ColumnGrid>(nullptr);
         m_grid->setColumns(stepGridColumns());
         m_grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
-        m_grid->setRowCount(4);
+        m_grid->setRowCountWithHeader(4);
         for (int row = 1; row <= 3; ++row) {
             m_grid->setCellText(StepCol::STEP, row, QString::number(row));
             m_grid->setCellText(StepCol::SPEED, row, QStringLiteral("100"));
