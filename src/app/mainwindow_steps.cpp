@@ -160,7 +160,7 @@ void Tmain_form::InsertStep_BtnClick(QObject *Sender)
     // After the step the panel shows, so that no row moves under the panel's handlers
     // that still write into it below.
     const int p = selectOnlyStepShown() + 1;
-    grid->insertRow(p);
+    grid->insertStepRow(p);
     if (stepCount() < maximumSteps) {
         ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
         ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));

@@ -156,7 +156,7 @@ void ColumnGrid::appendRow()
     setRowCountWithHeader(rowCountWithHeader() + 1);
 }
 
-void ColumnGrid::insertRow(int row)
+void ColumnGrid::insertStepRow(int row)
 {
     if (row < 1 || row > rowCountWithHeader())
         return;

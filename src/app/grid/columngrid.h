@@ -21,7 +21,7 @@ class FixedColumnView;
 // Numbering is the program's, not Qt's: row 0 is the header row (its cells are the
 // column headers), rows 1..n are the steps and rowCountWithHeader() is n + 1; column 0 is
 // the fixed column. QTableWidget's rowCount, setRowCount, insertRow and currentRow count
-// without the header row; call rowCountWithHeader, setRowCountWithHeader, insertRow
+// without the header row; call rowCountWithHeader, setRowCountWithHeader, insertStepRow
 // and currentRow below, whose names keep the two numberings apart. Columns are
 // numbered alike, so QTableWidget's columnCount() and currentColumn() serve as they are.
 //
@@ -71,7 +71,7 @@ public:
     void setRowCountWithHeader(int count); // at least the header row stays
     void appendRow();
     // An empty row at row (1..rowCountWithHeader()); rows from there move down.
-    void insertRow(int row);
+    void insertStepRow(int row);
     void removeSelectedRows();
     void clearRows(int firstRow, int count); // empties the texts of the rows
 

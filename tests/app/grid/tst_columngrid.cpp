@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(m_grid->cellEditor(StepCol::EndVal, 2), CellEditorKind::Decimal);
     }
 
-    void insertRowMovesTheRowsBelowDown_data()
+    void insertStepRowMovesTheRowsBelowDown_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("speeds");
@@ -160,13 +160,13 @@ private slots:
         QTest::newRow("beyond") << 5 << QStringList({"s1", "s2", "s3"});
     }
 
-    void insertRowMovesTheRowsBelowDown()
+    void insertStepRowMovesTheRowsBelowDown()
     {
         QFETCH(int, row);
         QFETCH(QStringList, speeds);
         fillSteps(3);
         m_grid->setCellReadOnly(StepCol::QCLow, 3, true);
-        m_grid->insertRow(row);
+        m_grid->insertStepRow(row);
         QCOMPARE(speedColumn(), speeds);
         // A cell's state travels with its row; the new row is open.
         const int lockedRow = int(speeds.indexOf(QStringLiteral("s3"))) + 1;
