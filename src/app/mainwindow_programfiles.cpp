@@ -150,8 +150,8 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
 
     // The panel shows the current row again, so that nothing typed is left unbound.
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    if (isStepRow(grid->currentRow()))
-        bindRow(grid->currentRow());
+    if (isStepRow(grid->currentStepRow()))
+        bindRow(grid->currentStepRow());
 
     const ViscosityProgram program = gatherViscosityProgram();
     const ViscosityTextResult text = viscosityProgramText(program, viscosityDisplayUnits());

@@ -348,7 +348,7 @@ private slots:
             fixed->viewport()->mapTo(window(), fixed->visualRect(stepOne).center());
         QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, onStepOne);
         QCOMPARE(selected_Step, 2);
-        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->currentStepRow(), 2);
         QCOMPARE(sideways->value(), sideways->maximum());
     }
 

@@ -927,7 +927,7 @@ private slots:
             (QStringList{QStringLiteral("High limit could not be less or equal to low limit."),
                          QStringLiteral("In step 2 high limit is less or equal to low limit.")}));
         QCOMPARE(selected_Step, 2);
-        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->currentStepRow(), 2);
         QCOMPARE(grid()->currentColumn(), int(StepCol::QCHigh));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
                                   static_cast<QWidget *>(m_fixture->control("QCHigh")), 1000);
@@ -986,10 +986,10 @@ private slots:
         QCOMPARE(selected_Step, 2);
         QCOMPARE(Control_Grid_change, true);
         QCOMPARE(selectedRows(), QList<int>{2});
-        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->currentStepRow(), 2);
         const QString third = grid()->cellText(column, 3);
         op().type(field.toLatin1().constData(), "7");
-        QCOMPARE(grid()->cellText(column, grid()->currentRow()), QStringLiteral("7"));
+        QCOMPARE(grid()->cellText(column, grid()->currentStepRow()), QStringLiteral("7"));
         QCOMPARE(grid()->cellText(column, 3), third);
     }
 
@@ -1032,7 +1032,7 @@ private slots:
         QCOMPARE(selected_Step, shown);
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(shown));
         QCOMPARE(selectedRows(), QList<int>{shown});
-        QCOMPARE(grid()->currentRow(), shown);
+        QCOMPARE(grid()->currentStepRow(), shown);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
                                   m_fixture->control(focused.toLatin1().constData()), 1000);
     }

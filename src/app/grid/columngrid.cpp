@@ -380,7 +380,7 @@ int ColumnGrid::selectionTopRow() const
     return rows.isEmpty() ? 0 : rows.first();
 }
 
-int ColumnGrid::currentRow() const
+int ColumnGrid::currentStepRow() const
 {
     return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
 }

@@ -22,7 +22,7 @@ class FixedColumnView;
 // column headers), rows 1..n are the steps and rowCountWithHeader() is n + 1; column 0 is
 // the fixed column. QTableWidget's rowCount, setRowCount, insertRow and currentRow count
 // without the header row; call rowCountWithHeader, setRowCountWithHeader, insertStepRow
-// and currentRow below, whose names keep the two numberings apart. Columns are
+// and currentStepRow below, whose names keep the two numberings apart. Columns are
 // numbered alike, so QTableWidget's columnCount() and currentColumn() serve as they are.
 //
 // Fixed columns are drawn and behave like the header: the operator's moves never take
@@ -103,7 +103,7 @@ public:
     void selectCell(int column, int row);
     void selectRange(int left, int top, int right, int bottom);
     int selectionTopRow() const; // 0 when nothing is selected
-    int currentRow() const;      // row of the current cell; 0 when there is none
+    int currentStepRow() const;  // row of the current cell; 0 when there is none
 
     void setSelectCellHandler(SelectCellHandler handler);
     void setComboChangeHandler(ComboChangeHandler handler);

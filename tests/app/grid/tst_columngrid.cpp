@@ -199,7 +199,7 @@ private slots:
         m_grid->removeSelectedRows();
         QCOMPARE(speedColumn(), speeds);
         QCOMPARE(m_grid->selectionTopRow(), selectedAfter);
-        QCOMPARE(m_grid->currentRow(), selectedAfter);
+        QCOMPARE(m_grid->currentStepRow(), selectedAfter);
     }
 
     void removeWithoutSelectionRemovesNothing()
@@ -346,11 +346,11 @@ private slots:
     {
         fillSteps(5);
         QCOMPARE(m_grid->selectionTopRow(), 0);
-        QCOMPARE(m_grid->currentRow(), 0);
+        QCOMPARE(m_grid->currentStepRow(), 0);
 
         m_grid->selectRows(2, 3);
         QCOMPARE(m_grid->selectionTopRow(), 2);
-        QCOMPARE(m_grid->currentRow(), 2);
+        QCOMPARE(m_grid->currentStepRow(), 2);
         QCOMPARE(m_grid->selectedRanges().size(), 1);
         const QTableWidgetSelectionRange rows = m_grid->selectedRanges().first();
         QCOMPARE(rows.leftColumn(), 0);
@@ -359,7 +359,7 @@ private slots:
 
         m_grid->selectCell(StepCol::QCHigh, 4);
         QCOMPARE(m_grid->selectionTopRow(), 4);
-        QCOMPARE(m_grid->currentRow(), 4);
+        QCOMPARE(m_grid->currentStepRow(), 4);
         QCOMPARE(m_grid->currentColumn(), int(StepCol::QCHigh));
         QCOMPARE(m_grid->selectedRanges().first().columnCount(), 1);
 
