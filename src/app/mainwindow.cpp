@@ -266,11 +266,11 @@ void Tmain_form::FormShow(QObject *Sender)
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
 
     if (instrument == InstrumentCode::rh20)
-        ui->RadioButton3->setChecked(true);
+        ui->RadioButton3->setCheckedAndRunOnClick(true);
 
     ++TotalStep_Count;
     grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
-    current_Step = grid->rowCount() - 1;
+    current_Step = grid->rowCountWithHeader() - 1;
     grid->selectRows(current_Step, 1);
     ui->AdvSmoothLabel11->setText(stepCaption(current_Step));
     ui->AddStep_Btn->setText(StepCaption::addStep(current_Step + 1));
@@ -312,7 +312,7 @@ void Tmain_form::FormShow(QObject *Sender)
 
     TotalStep_Count = 1;
     current_Step = 1;
-    grid->setRowCount(2);
+    grid->setRowCountWithHeader(2);
     grid->selectRows(1, 1);
     ui->AdvSmoothLabel11->setText(stepCaption(1));
     ui->AddStep_Btn->setText(StepCaption::addStep(2));

@@ -37,9 +37,9 @@ void Tmain_form::applyVerdict(const FieldVerdict &verdict, Edit *field)
     for (const QString &message : verdict.messages)
         m_dialogs.showMessage(message);
     if (verdict.resetText)
-        field->setText(*verdict.resetText);
+        field->setTextAndRunOnChange(*verdict.resetText);
     if (verdict.checkSetPoint)
-        ui->use_temp_setPoint->setChecked(true);
+        ui->use_temp_setPoint->setCheckedAndRunOnClick(true);
 }
 
 EndCondition Tmain_form::panelEndCondition() const

@@ -80,7 +80,7 @@ void Tmain_form::setUpStepGridColumns()
 
 bool Tmain_form::isStepRow(int row) const
 {
-    return row >= 1 && row < ui->STEP_AdvColumnGrid->rowCount();
+    return row >= 1 && row < ui->STEP_AdvColumnGrid->rowCountWithHeader();
 }
 
 void Tmain_form::lockStepCell(int column, int row)
@@ -222,7 +222,7 @@ void Tmain_form::STEP_AdvColumnGridComboChange(QObject *Sender, int ACol, int AR
         if (endType == EndCondition::Points || endType == EndCondition::Revolutions) {
             // Only the row bound to the panel is ever written through the panel.
             if (ARow == selected_Step)
-                ui->EndVal->setText(QStringLiteral("1"));
+                ui->EndVal->setTextAndRunOnChange(QStringLiteral("1"));
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::PositiveWholeNumber);
         } else if (endType >= EndCondition::Time && endType <= EndCondition::Temperature) {
             grid->setCellEditor(StepCol::EndVal, ARow, CellEditorKind::Decimal);
@@ -350,6 +350,6 @@ void Tmain_form::showEditedCellInPanel(int column, int row)
 void Tmain_form::recountGridSteps()
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    for (int row = 1; row < grid->rowCount(); ++row)
+    for (int row = 1; row < grid->rowCountWithHeader(); ++row)
         grid->setCellText(StepCol::STEP, row, QString::number(row));
 }

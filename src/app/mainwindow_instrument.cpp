@@ -72,8 +72,8 @@ void Tmain_form::RadioButton2Click(QObject *Sender)
     Q_UNUSED(Sender)
     if (!ui->RadioButton1->isChecked() && !ui->RadioButton2->isChecked())
         return;
-    ui->RadioButton1->setChecked(true);
-    ui->RadioButton2->setChecked(true);
+    ui->RadioButton1->setCheckedAndRunOnClick(true);
+    ui->RadioButton2->setCheckedAndRunOnClick(true);
     ui->AdvToolBarPager1->setPageVisible(yieldPage, true);
     instrument = InstrumentCode::rh40;
     showModelFeatures(true);
@@ -84,10 +84,10 @@ void Tmain_form::RadioButton3Click(QObject *Sender)
     Q_UNUSED(Sender)
     if (!ui->RadioButton3->isChecked() && !ui->RadioButton4->isChecked())
         return;
-    ui->RadioButton4->setChecked(true);
-    ui->RadioButton3->setChecked(true);
+    ui->RadioButton4->setCheckedAndRunOnClick(true);
+    ui->RadioButton3->setCheckedAndRunOnClick(true);
     ui->AdvOfficePager1->setCurrentIndex(viscosityPage);
-    ui->AdvToolBarPager1->setCurrentIndex(viscosityPage);
+    ui->AdvToolBarPager1->setCurrentIndexAndRunOnChange(viscosityPage);
     ui->AdvToolBarPager1->setPageVisible(yieldPage, false);
     instrument = InstrumentCode::rh20;
     showModelFeatures(false);

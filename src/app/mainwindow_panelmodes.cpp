@@ -51,7 +51,7 @@ EndOperation lastOperationOffered(EndCondition endCondition)
 void clearAndHide(std::initializer_list<Edit *> edits)
 {
     for (Edit *edit : edits) {
-        edit->setText(twoZeros);
+        edit->setTextAndRunOnChange(twoZeros);
         setControlVisible(edit, false);
     }
 }
@@ -88,7 +88,7 @@ void Tmain_form::DataColItemSelected(QObject *Sender, int itemindex)
             setControlVisible(edit, true);
             setControlEnabled(edit, true);
         } else {
-            edit->setText(twoZeros);
+            edit->setTextAndRunOnChange(twoZeros);
             // Single Point and No Data disable the interval; Single Point Averaging hides it.
             if (mode == DataCollection::SinglePointAveraging)
                 setControlVisible(edit, false);
@@ -103,7 +103,7 @@ void Tmain_form::DataColItemSelected(QObject *Sender, int itemindex)
         clearAndHide({ui->MMAvrTime, ui->SSAvrTime});
     setControlVisible(ui->AdvSmoothLabel19, multiPoint);
     if (!multiPoint)
-        ui->CheckBox2->setChecked(false);
+        ui->CheckBox2->setCheckedAndRunOnClick(false);
     setControlVisible(ui->CheckBox2, multiPoint);
     ui->STEP_AdvColumnGrid->viewport()->update();
 }
@@ -115,8 +115,8 @@ void Tmain_form::EndTypeItemSelected(QObject *Sender, int itemindex)
     ui->EndType->setCurrentIndex(itemindex);
     writeBackCombo(StepCol::EndType, ui->EndType);
     const QString zero = zeroDecimalText();
-    ui->EndVal->setText(zero);
-    ui->EndTolerance->setText(zero);
+    ui->EndVal->setTextAndRunOnChange(zero);
+    ui->EndTolerance->setTextAndRunOnChange(zero);
     if (!isChoice<EndCondition>(itemindex))
         return;
     const auto endCondition = EndCondition(itemindex);
@@ -180,7 +180,7 @@ void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
                                                                : EndCaption::value);
     setControlVisible(ui->plusmin1_lbl, delta);
     if (equalsTime)
-        ui->EndVal->setText(zero);
+        ui->EndVal->setTextAndRunOnChange(zero);
     setControlVisible(ui->EndVal, !equalsTime);
     if (equalsTime)
         setAllVisible({ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal}, true);
@@ -193,7 +193,7 @@ void Tmain_form::cbx_OperationItemSelected(QObject *Sender, int itemindex)
     setControlVisible(ui->EndVal2_lbl, withTolerance || delta);
     setControlVisible(ui->plusmin2_lbl, withTolerance);
     if (!withTolerance)
-        ui->EndTolerance->setText(zero);
+        ui->EndTolerance->setTextAndRunOnChange(zero);
     setControlVisible(ui->EndTolerance, withTolerance);
     if (withTolerance)
         ui->EndTol_lbl->setText(ui->EndVal_lbl->text());
@@ -246,7 +246,7 @@ void Tmain_form::QCTypeItemSelected(QObject *Sender, int itemindex)
     for (const auto &[limit, label] :
          {std::pair{ui->QCLow, ui->QCLOW_lbl}, std::pair{ui->QCHigh, ui->QCHigh_lbl}}) {
         if (time || none)
-            limit->setText(zeroDecimalText());
+            limit->setTextAndRunOnChange(zeroDecimalText());
         if (!none)
             setControlVisible(limit, !time);
         setControlEnabled(limit, !time && !none);
@@ -278,7 +278,7 @@ void Tmain_form::use_temp_setPointClick(QObject *Sender)
     ui->Temperature->setKind(setPoint ? RealNumberEdit::Kind::RealNumber
                                       : RealNumberEdit::Kind::LettersAndDigits);
     if (!setPoint)
-        ui->Temperature->setText(QStringLiteral("---"));
+        ui->Temperature->setTextAndRunOnChange(QStringLiteral("---"));
     setControlEnabled(ui->Temperature, setPoint);
     if (isStepRow(selected_Step))
         ui->STEP_AdvColumnGrid->setCellEditor(StepCol::Temperature, selected_Step,

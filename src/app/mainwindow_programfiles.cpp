@@ -101,7 +101,7 @@ ViscosityProgram Tmain_form::gatherViscosityProgram() const
     program.yAxis = ui->Yaxis_CmbBx->currentIndex();
     program.mathModel = ui->MathMod_CmbBx->currentIndex();
     program.testAveraging = ui->PostAvr_CmbBx->currentIndex();
-    for (int row = 1; row < grid->rowCount(); ++row) {
+    for (int row = 1; row < grid->rowCountWithHeader(); ++row) {
         const auto cell = [&](int column) { return grid->cellText(column, row); };
         ViscosityStepRow step;
         step.speed = cell(StepCol::SPEED);
@@ -154,8 +154,8 @@ void Tmain_form::SaveViscProgram_btnClick(QObject *Sender)
 
     // The panel shows the current row again, so that nothing typed is left unbound.
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    if (isStepRow(grid->currentRow()))
-        bindRow(grid->currentRow());
+    if (isStepRow(grid->currentStepRow()))
+        bindRow(grid->currentStepRow());
 
     const ViscosityProgram program = gatherViscosityProgram();
     const ViscosityTextResult text = viscosityProgramText(program, viscosityDisplayUnits());
@@ -254,7 +254,7 @@ void Tmain_form::LoadProgram_BtnClick(QObject *Sender)
     const int page = yield ? yieldPage : viscosityPage;
     Pager *ribbon = ui->AdvToolBarPager1;
     if (loaded && ribbon->isTabVisible(page))
-        ribbon->setCurrentIndex(page);
+        ribbon->setCurrentIndexAndRunOnChange(page);
 }
 
 bool Tmain_form::LoadViscosityTest(const QString &programText)
@@ -283,10 +283,10 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
     spindleIndx = program.spindle;
     ui->Spindle_CmbBx->setCurrentIndex(spindleIndx);
     TotalStep_Count = int(program.steps.size());
-    ui->AdvEdit1->setText(QString::number(TotalStep_Count));
+    ui->AdvEdit1->setTextAndRunOnChange(QString::number(TotalStep_Count));
     ui->Screen_CmbBx->setCurrentIndex(program.resultsScreen);
-    ui->Savetopath_ChckBx->setChecked(program.useResultsPath);
-    ui->Path_Edit->setText(program.resultsPath);
+    ui->Savetopath_ChckBx->setCheckedAndRunOnClick(program.useResultsPath);
+    ui->Path_Edit->setTextAndRunOnChange(program.resultsPath);
     ui->Xaxis_CmbBx->setCurrentIndex(program.xAxis);
     ui->Yaxis_CmbBx->setCurrentIndex(program.yAxis);
     ui->MathMod_CmbBx->setCurrentIndex(program.mathModel);
@@ -297,7 +297,7 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
     grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
     for (const ViscosityStepRow &step : program.steps) {
         grid->appendRow();
-        const int row = grid->rowCount() - 1;
+        const int row = grid->rowCountWithHeader() - 1;
         const auto setCombo = [&](int column, int item) {
             grid->setComboIndex(column, row, item);
             STEP_AdvColumnGridComboChange(grid, column, row, item, QString());
@@ -342,10 +342,10 @@ void Tmain_form::applyViscosityProgram(const ViscosityParseResult::Accepted &loa
 void Tmain_form::emptyStepGrid()
 {
     ColumnGrid *grid = ui->STEP_AdvColumnGrid;
-    grid->clearRows(1, grid->rowCount() - 1);
-    grid->setRowCount(1);
+    grid->clearRows(1, grid->rowCountWithHeader() - 1);
+    grid->setRowCountWithHeader(1);
     TotalStep_Count = 0;
-    ui->AdvEdit1->setText(QStringLiteral("0"));
+    ui->AdvEdit1->setTextAndRunOnChange(QStringLiteral("0"));
     Control_Grid_change = false;
     selected_Step = 0;
     ui->AddStep_Btn->setText(StepCaption::addStep(1));
@@ -427,7 +427,7 @@ void Tmain_form::presavevalidation(int column, int row, double value)
             continue; // the limits' order: the writer stops the save itself
         bindRow(row);
         if (finding.resetText)
-            field->setText(*finding.resetText);
+            field->setTextAndRunOnChange(*finding.resetText);
         field->setFocus();
     }
 }

@@ -41,7 +41,7 @@ void Tmain_form::resetViscosityPage()
     TotalStep_Count = 1;
     current_Step = 1;
     selected_Step = 1;
-    grid->setRowCount(2);
+    grid->setRowCountWithHeader(2);
     grid->selectRows(1, 1);
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step 1"));
     ui->AddStep_Btn->setText(StepCaption::addStep(2));
@@ -67,7 +67,7 @@ void Tmain_form::resetViscosityPage()
 // The general parameters of a new test. The start and Reset All show different axes.
 void Tmain_form::setGeneralParameterDefaults(GraphAxis xAxis, GraphAxis yAxis)
 {
-    ui->AdvEdit1->setText(QStringLiteral("1"));
+    ui->AdvEdit1->setTextAndRunOnChange(QStringLiteral("1"));
     ui->Spindle_CmbBx->setCurrentIndex(0);
     selectStartReportScreen();
     ui->Xaxis_CmbBx->setCurrentIndex(listPosition(xAxis));
@@ -76,8 +76,8 @@ void Tmain_form::setGeneralParameterDefaults(GraphAxis xAxis, GraphAxis yAxis)
     const int stepAverage = listPosition(TestAveraging::StepAverage);
     ui->PostAvr_CmbBx->setCurrentIndex(stepAverage);
     PostAvr_CmbBxItemSelected(ui->PostAvr_CmbBx, stepAverage);
-    ui->Savetopath_ChckBx->setChecked(false);
-    ui->Path_Edit->setText(QString());
+    ui->Savetopath_ChckBx->setCheckedAndRunOnClick(false);
+    ui->Path_Edit->setTextAndRunOnChange(QString());
 }
 
 // The step panel's start values, in the order whose nested handlers the modes expect.
@@ -85,29 +85,29 @@ void Tmain_form::setStepPanelDefaults(QcType qcType)
 {
     const QString zero = zeroDecimalText();
     const QString twoZeros = QStringLiteral("00");
-    ui->Temperature->setText(QStringLiteral("---"));
-    ui->use_temp_setPoint->setChecked(false);
-    ui->Speed->setText(zero);
+    ui->Temperature->setTextAndRunOnChange(QStringLiteral("---"));
+    ui->use_temp_setPoint->setCheckedAndRunOnClick(false);
+    ui->Speed->setTextAndRunOnChange(zero);
     const int noData = listPosition(DataCollection::NoData);
     ui->DataCol->setCurrentIndex(noData);
     DataColItemSelected(ui->DataCol, noData);
     for (Edit *edit : {ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit})
-        edit->setText(twoZeros);
+        edit->setTextAndRunOnChange(twoZeros);
     ui->QCType->setCurrentIndex(listPosition(qcType));
     QCTypeItemSelected(ui->QCType, listPosition(qcType));
-    ui->QCLow->setText(zero);
-    ui->QCHigh->setText(zero);
-    ui->CheckBox2->setChecked(false);
+    ui->QCLow->setTextAndRunOnChange(zero);
+    ui->QCHigh->setTextAndRunOnChange(zero);
+    ui->CheckBox2->setCheckedAndRunOnClick(false);
     for (Edit *edit : {ui->HH_limitLow, ui->MM_limitLow, ui->SS_limitLow, ui->HH_limitHigh,
                        ui->MM_limitHigh, ui->SS_limitHigh})
-        edit->setText(twoZeros);
-    ui->Density->setText(zero);
+        edit->setTextAndRunOnChange(twoZeros);
+    ui->Density->setTextAndRunOnChange(zero);
     const int time = listPosition(EndCondition::Time);
     ui->EndType->setCurrentIndex(time);
     EndTypeItemSelected(ui->EndType, time);
-    ui->EndVal->setText(zero);
+    ui->EndVal->setTextAndRunOnChange(zero);
     for (Edit *edit : {ui->HH_EndVal, ui->MM_EndVal, ui->SS_EndVal})
-        edit->setText(twoZeros);
-    ui->EndTolerance->setText(zero);
-    ui->CheckBox1->setChecked(false);
+        edit->setTextAndRunOnChange(twoZeros);
+    ui->EndTolerance->setTextAndRunOnChange(zero);
+    ui->CheckBox1->setCheckedAndRunOnClick(false);
 }

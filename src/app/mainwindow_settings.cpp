@@ -42,7 +42,7 @@ int Tmain_form::activeTestPage() const
 
 void Tmain_form::setActiveTestPage(int page)
 {
-    ui->AdvToolBarPager1->setCurrentIndex(page);
+    ui->AdvToolBarPager1->setCurrentIndexAndRunOnChange(page);
 }
 
 int Tmain_form::unitIndex(DisplayUnitList list) const

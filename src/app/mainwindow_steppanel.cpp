@@ -68,16 +68,16 @@ qint32 Tmain_form::loadDurationCell(int column, int row, bool zeroNegativeCell, 
 void Tmain_form::showDurationWithHours(qint32 seconds, Edit *hours, Edit *minutes, Edit *secs)
 {
     const DurationParts parts = splitIntoHours(seconds);
-    hours->setText(parts.hours);
-    minutes->setText(parts.minutes);
-    secs->setText(parts.seconds);
+    hours->setTextAndRunOnChange(parts.hours);
+    minutes->setTextAndRunOnChange(parts.minutes);
+    secs->setTextAndRunOnChange(parts.seconds);
 }
 
 void Tmain_form::showDurationInMinutes(qint32 seconds, Edit *minutes, Edit *secs)
 {
     const DurationParts parts = splitIntoMinutes(seconds);
-    minutes->setText(parts.minutes);
-    secs->setText(parts.seconds);
+    minutes->setTextAndRunOnChange(parts.minutes);
+    secs->setTextAndRunOnChange(parts.seconds);
 }
 
 void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect)
@@ -101,9 +101,9 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     grid->setCellText(StepCol::STEP, ARow, QString::number(ARow));
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step ") + QString::number(ARow));
-    ui->AddStep_Btn->setText(StepCaption::addStep(grid->rowCount()));
+    ui->AddStep_Btn->setText(StepCaption::addStep(grid->rowCountWithHeader()));
 
-    errors.attempt([&] { ui->Speed->setText(cell(StepCol::SPEED)); });
+    errors.attempt([&] { ui->Speed->setTextAndRunOnChange(cell(StepCol::SPEED)); });
 
     errors.attempt([&] {
         fillIfEmpty(StepCol::Temperature, noSetPoint);
@@ -111,8 +111,8 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         ui->Temperature->setKind(setPoint ? RealNumberEdit::Kind::RealNumber
                                           : RealNumberEdit::Kind::LettersAndDigits);
         setControlEnabled(ui->Temperature, setPoint);
-        ui->use_temp_setPoint->setChecked(setPoint);
-        ui->Temperature->setText(cell(StepCol::Temperature));
+        ui->use_temp_setPoint->setCheckedAndRunOnClick(setPoint);
+        ui->Temperature->setTextAndRunOnChange(cell(StepCol::Temperature));
     });
 
     errors.attempt([&] {
@@ -126,7 +126,8 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         showDurationWithHours(intervaltime, ui->HHAdvEdit, ui->MMAdvEdit, ui->SSAdvEdit);
     });
 
-    errors.attempt([&] { ui->CheckBox2->setChecked(cell(StepCol::CollectPointAtEnd) == "1"); });
+    errors.attempt(
+        [&] { ui->CheckBox2->setCheckedAndRunOnClick(cell(StepCol::CollectPointAtEnd) == "1"); });
 
     errors.attempt([&] {
         fillIfEmpty(StepCol::AvgTime, QStringLiteral("0"));
@@ -134,7 +135,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         showDurationInMinutes(avrtime, ui->MMAvrTime, ui->SSAvrTime);
     });
 
-    errors.attempt([&] { ui->Density->setText(cell(StepCol::Density)); });
+    errors.attempt([&] { ui->Density->setTextAndRunOnChange(cell(StepCol::Density)); });
 
     errors.attempt([&] {
         ui->EndType->setCurrentIndex(grid->comboIndex(StepCol::EndType, ARow));
@@ -147,7 +148,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     errors.attempt([&] {
         if (panelEndCondition() != EndCondition::Time) {
-            ui->EndVal->setText(cell(StepCol::EndVal));
+            ui->EndVal->setTextAndRunOnChange(cell(StepCol::EndVal));
             return;
         }
         endtime = loadDurationCell(StepCol::EndVal, ARow, true, note);
@@ -157,13 +158,13 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
     errors.attempt([&] {
         switch (EndOperation(ui->cbx_Operation->currentIndex())) {
         case EndOperation::Equal:
-            ui->EndTolerance->setText(cell(StepCol::EndTolerance));
+            ui->EndTolerance->setTextAndRunOnChange(cell(StepCol::EndTolerance));
             break;
         case EndOperation::Delta:
-            ui->EndVal->setText(cell(StepCol::EndTolerance));
+            ui->EndVal->setTextAndRunOnChange(cell(StepCol::EndTolerance));
             break;
         case EndOperation::Rise:
-            ui->EndVal->setText(cell(StepCol::MaxDrop));
+            ui->EndVal->setTextAndRunOnChange(cell(StepCol::MaxDrop));
             break;
         case EndOperation::Above:
         case EndOperation::Below:
@@ -184,8 +185,8 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 
     if (panelQcType() != QcType::Time) {
         // Each separately: an unreadable low limit must not keep the high one from the panel.
-        errors.attempt([&] { ui->QCLow->setText(cell(StepCol::QCLow)); });
-        errors.attempt([&] { ui->QCHigh->setText(cell(StepCol::QCHigh)); });
+        errors.attempt([&] { ui->QCLow->setTextAndRunOnChange(cell(StepCol::QCLow)); });
+        errors.attempt([&] { ui->QCHigh->setTextAndRunOnChange(cell(StepCol::QCHigh)); });
     } else {
         errors.attempt([&] {
             lowlimit = loadDurationCell(StepCol::QCLow, ARow, true, note);
@@ -197,7 +198,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
         });
     }
 
-    errors.attempt([&] { ui->CheckBox1->setChecked(cell(StepCol::CalcAvrg) == "1"); });
+    errors.attempt([&] { ui->CheckBox1->setCheckedAndRunOnClick(cell(StepCol::CalcAvrg) == "1"); });
 
     followStepCount();
     updateViscosityFieldStates(false);
@@ -207,7 +208,7 @@ void Tmain_form::STEP_AdvColumnGridSelectCell(QObject *Sender, int ACol, int ARo
 // The step buttons and the step panel's fields for the number of steps.
 void Tmain_form::followStepCount()
 {
-    const int steps = ui->STEP_AdvColumnGrid->rowCount() - 1;
+    const int steps = ui->STEP_AdvColumnGrid->rowCountWithHeader() - 1;
     setControlEnabled(ui->InsertStep_Btn, steps >= 2 && steps < maximumSteps);
     setControlEnabled(ui->AddStep_Btn, steps < maximumSteps);
     // Only a grid emptied by a load has no step to delete, and then the panel shows no
@@ -296,7 +297,7 @@ void Tmain_form::QCLowChange(QObject *Sender)
     const long double low = textToReal(ui->QCLow->text());
     const long double high = textToReal(ui->QCHigh->text());
     if (low > high)
-        ui->QCHigh->setText(generalNumberText(low + 1));
+        ui->QCHigh->setTextAndRunOnChange(generalNumberText(low + 1));
 }
 
 void Tmain_form::QCHighChange(QObject *Sender)

@@ -27,13 +27,13 @@ QString unusedEndValueText()
 
 int Tmain_form::stepCount() const
 {
-    return ui->STEP_AdvColumnGrid->rowCount() - 1;
+    return ui->STEP_AdvColumnGrid->rowCountWithHeader() - 1;
 }
 
 void Tmain_form::showStepCount()
 {
     TotalStep_Count = stepCount();
-    ui->AdvEdit1->setText(QString::number(TotalStep_Count));
+    ui->AdvEdit1->setTextAndRunOnChange(QString::number(TotalStep_Count));
 }
 
 void Tmain_form::bindRow(int row)
@@ -134,7 +134,7 @@ void Tmain_form::AddStep_BtnClick(QObject *Sender)
     }
     grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
     grid->appendRow();
-    const int n = grid->rowCount() - 1;
+    const int n = grid->rowCountWithHeader() - 1;
     current_Step = n;
     grid->selectRows(n, 1);
     ui->AdvSmoothLabel11->setText(QStringLiteral("Step ") + QString::number(n));
@@ -166,7 +166,7 @@ void Tmain_form::InsertStep_BtnClick(QObject *Sender)
     // After the step the panel shows, so that no row moves under the panel's handlers
     // that still write into it below.
     const int p = selectOnlyStepShown() + 1;
-    grid->insertRow(p);
+    grid->insertStepRow(p);
     if (stepCount() < maximumSteps) {
         ui->AddStep_Btn->setToolTip(QStringLiteral("Create new step"));
         ui->InsertStep_Btn->setToolTip(QStringLiteral("Insert test step"));

@@ -32,16 +32,16 @@ void Tmain_form::runTimeGroup(const TimeGroup &group)
 {
     for (Edit *edit : {group.hours, group.minutes, group.seconds}) {
         if (edit && edit->text().isEmpty())
-            edit->setText(twoZeros);
+            edit->setTextAndRunOnChange(twoZeros);
     }
     if (textToInteger(group.seconds->text()) > 59) {
         m_dialogs.showMessage(secondsMessage);
-        group.seconds->setText(group.refusalText);
+        group.seconds->setTextAndRunOnChange(group.refusalText);
         return;
     }
     if (textToInteger(group.minutes->text()) > group.minutesLimit) {
         m_dialogs.showMessage(QStringLiteral("Maximum  is %1 min.").arg(group.minutesLimit));
-        group.minutes->setText(group.refusalText);
+        group.minutes->setTextAndRunOnChange(group.refusalText);
         return;
     }
     const qint64 hours = group.hours ? textToInteger(group.hours->text()) : 0;

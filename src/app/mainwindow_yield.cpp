@@ -102,7 +102,7 @@ void Tmain_form::runYieldDuration(Edit *minutes, Edit *seconds, qint32 &duration
     if (!verdict.message.isEmpty())
         m_dialogs.showMessage(verdict.message);
     Edit *reset = verdict.resetEdit == DurationVerdict::Edit::Minutes ? minutes : seconds;
-    reset->setText(verdict.resetText);
+    reset->setTextAndRunOnChange(verdict.resetText);
 }
 
 void Tmain_form::PSsecChange(QObject *Sender)
@@ -162,21 +162,21 @@ void Tmain_form::resetYieldPage()
     ui->Spindle->setCurrentIndex(firstYieldSpindleItem());
     ui->ImmersionMark->setCurrentIndex(primaryMarkItem);
     followSpindleWithImmersionMark();
-    ui->PreShearSpeed->setText(zero);
-    ui->ZeroSpeed->setText(zero);
-    ui->RunSpeed->setText(zero);
-    ui->usesetpoint->setChecked(false);
+    ui->PreShearSpeed->setTextAndRunOnChange(zero);
+    ui->ZeroSpeed->setTextAndRunOnChange(zero);
+    ui->RunSpeed->setTextAndRunOnChange(zero);
+    ui->usesetpoint->setCheckedAndRunOnClick(false);
     usesetpointClick(ui->usesetpoint);
-    ui->Temperature1->setText(zero);
-    ui->PSmin->setText(QStringLiteral("0"));
-    ui->PSsec->setText(QStringLiteral("00"));
-    ui->WTmin->setText(QStringLiteral("0"));
-    ui->WTSec->setText(QStringLiteral("00"));
-    ui->TorqueReduction->setText(zero);
-    ui->YieldLimitLow->setText(zero);
-    ui->YieldLimitHigh->setText(zero);
-    ui->UseResultsPath->setChecked(false);
-    ui->ResultsPath->setText(QString());
+    ui->Temperature1->setTextAndRunOnChange(zero);
+    ui->PSmin->setTextAndRunOnChange(QStringLiteral("0"));
+    ui->PSsec->setTextAndRunOnChange(QStringLiteral("00"));
+    ui->WTmin->setTextAndRunOnChange(QStringLiteral("0"));
+    ui->WTSec->setTextAndRunOnChange(QStringLiteral("00"));
+    ui->TorqueReduction->setTextAndRunOnChange(zero);
+    ui->YieldLimitLow->setTextAndRunOnChange(zero);
+    ui->YieldLimitHigh->setTextAndRunOnChange(zero);
+    ui->UseResultsPath->setCheckedAndRunOnClick(false);
+    ui->ResultsPath->setTextAndRunOnChange(QString());
     ui->Instruction1->setText(QString());
 }
 
@@ -223,25 +223,25 @@ YieldFileContext Tmain_form::yieldFileContext() const
 void Tmain_form::applyYieldPage(const YieldPage &page)
 {
     ui->Spindle->setCurrentIndex(page.spindleItem);
-    ui->YieldLimitHigh->setText(page.yieldLimitHigh);
-    ui->YieldLimitLow->setText(page.yieldLimitLow);
-    ui->Temperature1->setText(page.temperature);
-    ui->usesetpoint->setChecked(page.useSetPoint);
+    ui->YieldLimitHigh->setTextAndRunOnChange(page.yieldLimitHigh);
+    ui->YieldLimitLow->setTextAndRunOnChange(page.yieldLimitLow);
+    ui->Temperature1->setTextAndRunOnChange(page.temperature);
+    ui->usesetpoint->setCheckedAndRunOnClick(page.useSetPoint);
     usesetpointClick(ui->usesetpoint);
-    ui->RunSpeed->setText(page.runSpeed);
-    ui->PreShearSpeed->setText(page.preShearSpeed);
-    ui->ZeroSpeed->setText(page.zeroSpeed);
-    ui->ResultsPath->setText(page.resultsPath);
-    ui->UseResultsPath->setChecked(page.useResultsPath);
+    ui->RunSpeed->setTextAndRunOnChange(page.runSpeed);
+    ui->PreShearSpeed->setTextAndRunOnChange(page.preShearSpeed);
+    ui->ZeroSpeed->setTextAndRunOnChange(page.zeroSpeed);
+    ui->ResultsPath->setTextAndRunOnChange(page.resultsPath);
+    ui->UseResultsPath->setCheckedAndRunOnClick(page.useResultsPath);
     ui->ResultsScreen->setCurrentIndex(page.resultsScreen);
     ui->XAxis->setCurrentIndex(page.xAxis);
     ui->YAxis->setCurrentIndex(page.yAxis);
     ui->Instruction1->setText(page.instructions);
-    ui->TorqueReduction->setText(page.torqueReduction);
-    ui->WTmin->setText(page.waitMinutes);
-    ui->WTSec->setText(page.waitSeconds);
-    ui->PSmin->setText(page.preShearMinutes);
-    ui->PSsec->setText(page.preShearSeconds);
+    ui->TorqueReduction->setTextAndRunOnChange(page.torqueReduction);
+    ui->WTmin->setTextAndRunOnChange(page.waitMinutes);
+    ui->WTSec->setTextAndRunOnChange(page.waitSeconds);
+    ui->PSmin->setTextAndRunOnChange(page.preShearMinutes);
+    ui->PSsec->setTextAndRunOnChange(page.preShearSeconds);
     ui->ImmersionMark->setCurrentIndex(page.immersionMark);
     followSpindleWithImmersionMark();
     m_yieldLoaded = page;

@@ -20,7 +20,7 @@ private:
     QStringList snapshot() const
     {
         QStringList seen;
-        for (int row = 1; row < grid()->rowCount(); ++row) {
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row) {
             for (int column = StepCol::SPEED; column < StepCol::count; ++column)
                 seen << QStringLiteral("%1,%2 ").arg(column).arg(row) + op().cell(column, row);
         }

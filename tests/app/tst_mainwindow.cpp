@@ -861,7 +861,7 @@ private slots:
             fixture.control<QPushButton>("AddStep_Btn")->click();
         fixture.window->ViscUnitCmbBoxItemSelected(nullptr, 1); // P: Set Units To Default
         if (yieldPage)
-            fixture.control<Pager>("AdvToolBarPager1")->setCurrentIndex(1);
+            fixture.control<Pager>("AdvToolBarPager1")->setCurrentIndexAndRunOnChange(1);
         fixture.dialogs.clear();
         pressed->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), pressed);
@@ -878,7 +878,7 @@ private slots:
 
         QCOMPARE(clicks.size(), 1);
         QCOMPARE(QStringLiteral("steps %1, files %2, boxes %3, unit %4")
-                     .arg(fixture.grid()->rowCount() - 1)
+                     .arg(fixture.grid()->rowCountWithHeader() - 1)
                      .arg(fixture.dialogs.fileRequests.size())
                      .arg(fixture.dialogs.shown.size())
                      .arg(fixture.control<ComboList>("ViscUnitCmbBox")->currentIndex()),
@@ -912,7 +912,7 @@ private slots:
             QTest::keyClick(control, key);
         for (const auto &spy : spies)
             QCOMPARE(spy->size(), 0);
-        QCOMPARE(fixture.grid()->rowCount(), 2);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 2);
         QCOMPARE(fixture.control<Edit>("Speed")->text(), speed);
         QVERIFY(fixture.dialogs.shown.isEmpty());
         QVERIFY(fixture.dialogs.fileRequests.isEmpty());

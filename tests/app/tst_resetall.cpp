@@ -25,7 +25,7 @@ QStringList gridState(const WindowFixture &f)
 {
     ColumnGrid *grid = f.grid();
     QStringList state;
-    for (int row = 1; row < grid->rowCount(); ++row) {
+    for (int row = 1; row < grid->rowCountWithHeader(); ++row) {
         QStringList cells;
         for (int column = 0; column < StepCol::count; ++column)
             cells << grid->cellText(column, row) +
@@ -55,22 +55,22 @@ void makeFiveSteps(WindowFixture &f)
 {
     Tmain_form *w = f.window.get();
     w->TestPanelEditEnter(nullptr);
-    f.control<Edit>("Speed")->setText("12");
-    f.control<CheckBox>("use_temp_setPoint")->setChecked(true);
-    f.control<Edit>("Temperature")->setText("40");
+    f.control<Edit>("Speed")->setTextAndRunOnChange("12");
+    f.control<CheckBox>("use_temp_setPoint")->setCheckedAndRunOnClick(true);
+    f.control<Edit>("Temperature")->setTextAndRunOnChange("40");
     f.control<ComboList>("DataCol")->setCurrentIndex(3);
     w->DataColItemSelected(nullptr, 3);
-    f.control<Edit>("SSAdvEdit")->setText("30");
-    f.control<Edit>("Density")->setText("1.5");
+    f.control<Edit>("SSAdvEdit")->setTextAndRunOnChange("30");
+    f.control<Edit>("Density")->setTextAndRunOnChange("1.5");
     f.control<ComboList>("QCType")->setCurrentIndex(5);
     w->QCTypeItemSelected(nullptr, 5);
     f.control<ComboList>("PostAvr_CmbBx")->setCurrentIndex(1);
     w->PostAvr_CmbBxItemSelected(nullptr, 1);
-    f.control<CheckBox>("CheckBox1")->setChecked(true);
+    f.control<CheckBox>("CheckBox1")->setCheckedAndRunOnClick(true);
     f.control<Memo>("Instruction")->setText("Stir");
     for (int step = 2; step <= 5; ++step)
         f.control<QPushButton>("AddStep_Btn")->click();
-    QCOMPARE(f.grid()->rowCount(), 6);
+    QCOMPARE(f.grid()->rowCountWithHeader(), 6);
 }
 
 void bindRow(WindowFixture &f, int row, bool writeBack)
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(fixture.control("DeleteStep_Btn")->isEnabled());
 
         // Later panel edits go to row 1, and only while the flag is on.
-        fixture.control<Edit>("Speed")->setText("3");
+        fixture.control<Edit>("Speed")->setTextAndRunOnChange("3");
         QCOMPARE(fixture.grid()->cellText(StepCol::SPEED, 1),
                  writeBack ? QStringLiteral("3") : QStringLiteral("0.00"));
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
@@ -177,7 +177,7 @@ private slots:
         WindowFixture fixture;
         makeFiveSteps(fixture);
         fixture.window->LoadViscosityTest(verifiedProgramText("[GENERAL]\nSteps=0\n"));
-        QCOMPARE(fixture.grid()->rowCount(), 1);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 1);
 
         resetViscosity(fixture, true);
         QCOMPARE(gridState(fixture), QStringList{defaultRow});
@@ -189,7 +189,7 @@ private slots:
 
         // The new step is a step like any other: Add Step appends step 2 after it.
         fixture.control<QPushButton>("AddStep_Btn")->click();
-        QCOMPARE(fixture.grid()->rowCount(), 3);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 3);
         QCOMPARE(fixture.grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
     }
 
@@ -272,8 +272,8 @@ private slots:
         WindowFixture fixture;
         makeFiveSteps(fixture);
         bindRow(fixture, 3, true);
-        fixture.control<Edit>("RunSpeed")->setText("2");
-        fixture.control<CheckBox>("usesetpoint")->setChecked(true);
+        fixture.control<Edit>("RunSpeed")->setTextAndRunOnChange("2");
+        fixture.control<CheckBox>("usesetpoint")->setCheckedAndRunOnClick(true);
         const QStringList grid = gridState(fixture);
         const QStringList controls = controlState(fixture);
 

@@ -110,7 +110,7 @@ private:
     void addRow()
     {
         grid()->appendRow();
-        const int row = grid()->rowCount() - 1;
+        const int row = grid()->rowCountWithHeader() - 1;
         grid()->setCellText(StepCol::STEP, row, QString::number(row));
         setRowModes(row, 3, 0, 0, 3);
         // As a filled row holds them; an empty QC limit is no number for the panel.
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QChar, separator);
         restart(separator);
         const QString zero = QStringLiteral("0") + separator + QStringLiteral("00");
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         QStringList row;
         for (int column = 0; column < StepCol::count; ++column)
             row << grid()->cellText(column, 1);
@@ -349,7 +349,7 @@ private slots:
             fixed->viewport()->mapTo(window(), fixed->visualRect(stepOne).center());
         QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, onStepOne);
         QCOMPARE(selected_Step, 2);
-        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->currentStepRow(), 2);
         QCOMPARE(sideways->value(), sideways->maximum());
     }
 
@@ -935,7 +935,7 @@ private slots:
         restart(separator);
         addRow();
         setRowModes(row, 3, endType, 0, 3);
-        panelEndVal()->setText(QStringLiteral("7"));
+        panelEndVal()->setTextAndRunOnChange(QStringLiteral("7"));
         selected_Step = 1; // code moved the current cell: the panel stays with row 1
 
         type(StepCol::EndVal, row, typed);
@@ -1030,7 +1030,7 @@ private slots:
         grid()->setCellText(StepCol::STEP, 2, QStringLiteral("x"));
         grid()->setCellText(StepCol::STEP, 3, QString());
         window()->recountGridSteps();
-        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(grid()->rowCountWithHeader(), 4);
         QCOMPARE(
             (QStringList{grid()->cellText(0, 1), grid()->cellText(0, 2), grid()->cellText(0, 3)}),
             (QStringList{"1", "2", "3"}));
@@ -1045,7 +1045,7 @@ private slots:
                 window()->STEP_AdvColumnGridComboChange(grid(), column, row, 0, QString());
             window()->STEP_AdvColumnGridEditCellDone(grid(), StepCol::EndVal, row);
         }
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         QCOMPARE(grid()->cellText(StepCol::EndVal, 0), QStringLiteral("End Cond. Value"));
         QCOMPARE(panelEndVal()->text(), QStringLiteral("0.00"));
     }

@@ -228,11 +228,11 @@ private slots:
     void nothingIsWrittenBackUntilThePanelIsEntered()
     {
         loadSecondRow("1=4");
-        op().edit("Speed")->setText(QStringLiteral("77"));
+        op().edit("Speed")->setTextAndRunOnChange(QStringLiteral("77"));
         QCOMPARE(grid()->cellText(StepCol::SPEED, 2), QStringLiteral("4"));
         // Entering any panel control lets every later change through, the program's too.
         op().enter("Density");
-        op().edit("Speed")->setText(QStringLiteral("78"));
+        op().edit("Speed")->setTextAndRunOnChange(QStringLiteral("78"));
         QCOMPARE(grid()->cellText(StepCol::SPEED, 2), QStringLiteral("78"));
         op().enter("Speed");
         QTest::keyClick(op().edit("Speed"), Qt::Key_A, Qt::ControlModifier);

@@ -19,14 +19,14 @@ private:
     QStringList speeds() const
     {
         QStringList texts;
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             texts << grid()->cellText(StepCol::SPEED, row);
         return texts;
     }
 
     void nameSteps()
     {
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             grid()->setCellText(StepCol::SPEED, row, QString::number(row * 10));
     }
 
@@ -42,7 +42,7 @@ private:
     QList<QStringList> allStepTexts() const
     {
         QList<QStringList> steps;
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             steps << stepTexts(row);
         return steps;
     }
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(selected_Step, inserted);
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(inserted));
         QCOMPARE(grid()->selectionTopRow(), inserted);
-        QCOMPARE(grid()->currentRow(), inserted);
+        QCOMPARE(grid()->currentStepRow(), inserted);
     }
 
     // A mode picked while a range is selected goes into the step shown alone, and Add
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(op().text("Speed"), left.at(bound - 1));
         QCOMPARE(grid()->cellText(StepCol::STEP, 2), QStringLiteral("2"));
         QCOMPARE(grid()->selectionTopRow(), bound);
-        QCOMPARE(grid()->currentRow(), bound);
+        QCOMPARE(grid()->currentStepRow(), bound);
     }
 
     // Add Step's caption grows with the step count ("Add step 2", "Add step 12"); each

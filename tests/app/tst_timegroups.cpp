@@ -100,7 +100,7 @@ private slots:
     void withTheFlagOffOnlyTheDurationChanges()
     {
         Control_Grid_change = false;
-        edit("SS_limitHigh")->setText(QStringLiteral("30"));
+        edit("SS_limitHigh")->setTextAndRunOnChange(QStringLiteral("30"));
         QCOMPARE(highlimit, 30);
         QCOMPARE(grid()->cellText(StepCol::QCHigh, 1), QStringLiteral("0"));
     }

@@ -217,7 +217,7 @@ private:
     QStringList gridTexts() const
     {
         QStringList texts;
-        for (int row = 1; row < grid()->rowCount(); ++row)
+        for (int row = 1; row < grid()->rowCountWithHeader(); ++row)
             for (int column = 0; column < StepCol::count; ++column)
                 texts << grid()->cellText(column, row);
         return texts;
@@ -228,7 +228,7 @@ private:
     {
         QVERIFY(writeFile(path("three.vsp"), goldenFile("three_steps_bitfield_5.vsp")));
         load(path("three.vsp"));
-        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(grid()->rowCountWithHeader(), 4);
         grid()->setComboIndex(StepCol::QCType, 2, 3); // Torque
         window()->STEP_AdvColumnGridComboChange(grid(), StepCol::QCType, 2, 3, QString());
         grid()->setCellText(StepCol::QCLow, 2, low);
@@ -396,7 +396,7 @@ private slots:
     {
         QVERIFY(writeFile(path("default.vsp"), goldenFile("default_units.vsp")));
         load(path("default.vsp"));
-        QCOMPARE(grid()->rowCount(), 3);
+        QCOMPARE(grid()->rowCountWithHeader(), 3);
         QCOMPARE(selected_Step, 1);
         QCOMPARE(Control_Grid_change, false);
         QCOMPARE(m_fixture->control<Edit>("AdvEdit1")->text(), QStringLiteral("2"));
@@ -472,7 +472,7 @@ private slots:
 
         load(path("unselected.vsp"));
         QCOMPARE(dialogs().texts(Kind::Message), QStringList());
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         for (const char *list : lists)
             QVERIFY2(m_fixture->control<ComboList>(list)->currentIndex() == -1, list);
         save(path("again.vsp"));
@@ -609,7 +609,7 @@ private slots:
             QCOMPARE(gridTexts(), before);
         } else {
             QCOMPARE(m_fixture->control<Memo>("Instruction1")->text(), instruction);
-            QCOMPARE(grid()->rowCount(), 4);
+            QCOMPARE(grid()->rowCountWithHeader(), 4);
             QCOMPARE(TotalStep_Count, 3);
         }
     }
@@ -756,7 +756,7 @@ private slots:
         const auto text = [&] { return edit ? edit->text() : memo->text(); };
         const auto setText = [&](const QString &value) {
             if (edit)
-                edit->setText(value);
+                edit->setTextAndRunOnChange(value);
             else
                 memo->setText(value);
         };
@@ -798,7 +798,7 @@ private slots:
         load(path("three.vsp"));
         window()->AddStep_BtnClick(nullptr);
         window()->AddStep_BtnClick(nullptr);
-        QCOMPARE(grid()->rowCount(), 6);
+        QCOMPARE(grid()->rowCountWithHeader(), 6);
         auto *speedUnit = m_fixture->control<ComboList>("SPDUnitCmbBox");
         if (fromViscosityPageIn1PerS) {
             window()->SPDUnitCmbBoxItemSelected(speedUnit, 1);
@@ -825,7 +825,7 @@ private slots:
         QCOMPARE(m_fixture->control<Edit>("AdvEdit1")->text(), QStringLiteral("5"));
         QCOMPARE(selected_Step, selected);
         QCOMPARE(m_fixture->control<Edit>("Speed")->text(), speed);
-        m_fixture->control<Pager>("AdvToolBarPager1")->setCurrentIndex(0);
+        m_fixture->control<Pager>("AdvToolBarPager1")->setCurrentIndexAndRunOnChange(0);
         QCOMPARE(speedUnit->currentIndex(), fromViscosityPageIn1PerS ? 1 : 0);
         save(path("after.vsp"));
         QCOMPARE(dialogs().shown, QList<RecordingDialogs::Shown>());
@@ -927,7 +927,7 @@ private slots:
             (QStringList{QStringLiteral("High limit could not be less or equal to low limit."),
                          QStringLiteral("In step 2 high limit is less or equal to low limit.")}));
         QCOMPARE(selected_Step, 2);
-        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->currentStepRow(), 2);
         QCOMPARE(grid()->currentColumn(), int(StepCol::QCHigh));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
                                   static_cast<QWidget *>(m_fixture->control("QCHigh")), 1000);
@@ -986,10 +986,10 @@ private slots:
         QCOMPARE(selected_Step, 2);
         QCOMPARE(Control_Grid_change, true);
         QCOMPARE(selectedRows(), QList<int>{2});
-        QCOMPARE(grid()->currentRow(), 2);
+        QCOMPARE(grid()->currentStepRow(), 2);
         const QString third = grid()->cellText(column, 3);
         op().type(field.toLatin1().constData(), "7");
-        QCOMPARE(grid()->cellText(column, grid()->currentRow()), QStringLiteral("7"));
+        QCOMPARE(grid()->cellText(column, grid()->currentStepRow()), QStringLiteral("7"));
         QCOMPARE(grid()->cellText(column, 3), third);
     }
 
@@ -1032,7 +1032,7 @@ private slots:
         QCOMPARE(selected_Step, shown);
         QCOMPARE(op().text("AdvSmoothLabel11"), QStringLiteral("Step %1").arg(shown));
         QCOMPARE(selectedRows(), QList<int>{shown});
-        QCOMPARE(grid()->currentRow(), shown);
+        QCOMPARE(grid()->currentStepRow(), shown);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
                                   m_fixture->control(focused.toLatin1().constData()), 1000);
     }
@@ -1111,7 +1111,7 @@ private slots:
     {
         QVERIFY(writeFile(path("none.vsp"), goldenFile("no_steps.vsp")));
         load(path("none.vsp"));
-        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(grid()->rowCountWithHeader(), 1);
         QCOMPARE(selected_Step, 0);
         QCOMPARE(m_fixture->control<QWidget>("AddStep_Btn")->isEnabled(), true);
         QCOMPARE(m_fixture->control<QWidget>("InsertStep_Btn")->isEnabled(), false);
@@ -1127,12 +1127,12 @@ private slots:
         QCOMPARE(Control_Grid_change, false);
         QCOMPARE(grid()->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
         const CellEditorKind headerEditor = grid()->cellEditor(StepCol::Temperature, 0);
-        m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(true);
-        m_fixture->control<CheckBox>("use_temp_setPoint")->setChecked(false);
+        m_fixture->control<CheckBox>("use_temp_setPoint")->setCheckedAndRunOnClick(true);
+        m_fixture->control<CheckBox>("use_temp_setPoint")->setCheckedAndRunOnClick(false);
         QCOMPARE(grid()->cellEditor(StepCol::Temperature, 0), headerEditor);
 
         op().click("AddStep_Btn");
-        QCOMPARE(grid()->rowCount(), 2);
+        QCOMPARE(grid()->rowCountWithHeader(), 2);
         QCOMPARE(selected_Step, 1);
         QVERIFY(speed->isEnabled());
         // The fields the panel's modes keep shut stay shut (no set point: no temperature).
@@ -1165,7 +1165,7 @@ private slots:
         } else {
             load(path("default.vsp"));
         }
-        QCOMPARE(grid()->rowCount(), reset ? 2 : 3);
+        QCOMPARE(grid()->rowCountWithHeader(), reset ? 2 : 3);
         for (const char *field :
              {"Speed", "use_temp_setPoint", "Density", "DataCol", "EndType", "QCType"})
             QVERIFY2(m_fixture->control<QWidget>(field)->isEnabled(), field);

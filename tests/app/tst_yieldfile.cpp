@@ -36,9 +36,9 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void setText(WindowFixture &f, const char *name, const QString &text)
+void setTextAndRunOnChange(WindowFixture &f, const char *name, const QString &text)
 {
-    f.control<Edit>(name)->setText(text);
+    f.control<Edit>(name)->setTextAndRunOnChange(text);
 }
 
 void clickSave(WindowFixture &f)
@@ -80,41 +80,41 @@ private slots:
         const QChar period('.');
         QTest::newRow("untouched start")
             << period << Compose([](WindowFixture &) {}) << "yield_start.ysp";
-        QTest::newRow("typed set point while it is off")
-            << period << Compose([](WindowFixture &f) { setText(f, "Temperature1", "55"); })
-            << "yield_start.ysp";
+        QTest::newRow("typed set point while it is off") << period << Compose([](WindowFixture &f) {
+            setTextAndRunOnChange(f, "Temperature1", "55");
+        }) << "yield_start.ysp";
         QTest::newRow("limits in N/m2") << period << Compose([](WindowFixture &f) {
             f.window->StressUnitCmbBoxItemSelected(nullptr, 1);
-            setText(f, "YieldLimitHigh", "10.00");
-            setText(f, "YieldLimitLow", "2.50");
+            setTextAndRunOnChange(f, "YieldLimitHigh", "10.00");
+            setTextAndRunOnChange(f, "YieldLimitLow", "2.50");
         }) << "yield_stress_nm2.ysp";
         QTest::newRow("set point in F") << period << Compose([](WindowFixture &f) {
             f.window->TempUnitCmbBoxItemSelected(nullptr, 1);
             f.control<CheckBox>("usesetpoint")->click();
-            setText(f, "Temperature1", "77.0");
+            setTextAndRunOnChange(f, "Temperature1", "77.0");
         }) << "yield_fahrenheit.ysp";
         QTest::newRow("two-line instruction") << period << Compose([](WindowFixture &f) {
             f.control<Memo>("Instruction1")->setText(" \tStir well\r\nthen wait \r\n");
         }) << "yield_two_lines.ysp";
         QTest::newRow("results path with blanks") << period << Compose([](WindowFixture &f) {
             f.control<CheckBox>("UseResultsPath")->click();
-            setText(f, "ResultsPath", "  /data/yield out  ");
+            setTextAndRunOnChange(f, "ResultsPath", "  /data/yield out  ");
         }) << "yield_path_blanks.ysp";
         QTest::newRow("comma locale") << QChar(',') << Compose([](WindowFixture &f) {
             f.control<ComboList>("Spindle")->setCurrentIndex(50);
             f.window->SpindleItemChanged(nullptr, 50);
-            setText(f, "RunSpeed", "2,50");
-            setText(f, "PreShearSpeed", "100,00");
-            setText(f, "ZeroSpeed", "0,25");
-            setText(f, "TorqueReduction", "5,5");
+            setTextAndRunOnChange(f, "RunSpeed", "2,50");
+            setTextAndRunOnChange(f, "PreShearSpeed", "100,00");
+            setTextAndRunOnChange(f, "ZeroSpeed", "0,25");
+            setTextAndRunOnChange(f, "TorqueReduction", "5,5");
             f.control<CheckBox>("usesetpoint")->click();
-            setText(f, "Temperature1", "25,5");
-            setText(f, "WTmin", "2");
-            setText(f, "WTSec", "05");
-            setText(f, "PSmin", "5");
-            setText(f, "PSsec", "59");
-            setText(f, "YieldLimitHigh", "12,34");
-            setText(f, "YieldLimitLow", "1,50");
+            setTextAndRunOnChange(f, "Temperature1", "25,5");
+            setTextAndRunOnChange(f, "WTmin", "2");
+            setTextAndRunOnChange(f, "WTSec", "05");
+            setTextAndRunOnChange(f, "PSmin", "5");
+            setTextAndRunOnChange(f, "PSsec", "59");
+            setTextAndRunOnChange(f, "YieldLimitHigh", "12,34");
+            setTextAndRunOnChange(f, "YieldLimitLow", "1,50");
             f.control<Memo>("Instruction1")->setText("Stir, then wait");
         }) << "yield_comma.ysp";
     }
@@ -152,15 +152,15 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message"); // empty: not compared
         QTest::newRow("high limit below low") << Compose([](WindowFixture &f) {
-            setText(f, "YieldLimitLow", "5");
-            setText(f, "YieldLimitHigh", "4");
+            setTextAndRunOnChange(f, "YieldLimitLow", "5");
+            setTextAndRunOnChange(f, "YieldLimitHigh", "4");
         }) << int(Kind::Message) << "High Yield Limit could not be less than Low Yield Limit.";
         QTest::newRow("speed unit 1/S") << Compose([](WindowFixture &f) {
             f.control<QTabWidget>("AdvToolBarPager1")->setCurrentIndex(0);
             f.window->SPDUnitCmbBoxItemSelected(nullptr, 1);
         }) << int(Kind::Message) << "Test can't saved while speed units in 1/S.";
         QTest::newRow("torque reduction no number")
-            << Compose([](WindowFixture &f) { setText(f, "TorqueReduction", "-"); })
+            << Compose([](WindowFixture &f) { setTextAndRunOnChange(f, "TorqueReduction", "-"); })
             << int(Kind::Error) << "Torque Reduction cannot be saved. \"-\" is not a valid number.";
         QTest::newRow("CRC= in the instruction") << Compose([](WindowFixture &f) {
             f.control<Memo>("Instruction1")->setText("see CRC=1");
@@ -168,16 +168,18 @@ private slots:
                                                  << "Instruction cannot be saved. The text "
                                                     "\"CRC=\" cannot be written to a program file.";
         QTest::newRow("character the file cannot carry")
-            << Compose([](WindowFixture &f) { setText(f, "ResultsPath", "/data/\u03A9"); })
+            << Compose([](WindowFixture &f) {
+                   setTextAndRunOnChange(f, "ResultsPath", "/data/\u03A9");
+               })
             << int(Kind::Error)
             << "Results Path cannot be saved. The character \"\u03A9\" (U+03A9) cannot be "
                "written to a program file.";
         QTest::newRow("emptied high limit")
-            << Compose([](WindowFixture &f) { setText(f, "YieldLimitHigh", ""); })
+            << Compose([](WindowFixture &f) { setTextAndRunOnChange(f, "YieldLimitHigh", ""); })
             << int(Kind::Error) << "";
         QTest::newRow("set point without a number") << Compose([](WindowFixture &f) {
             f.control<CheckBox>("usesetpoint")->click();
-            setText(f, "Temperature1", "-");
+            setTextAndRunOnChange(f, "Temperature1", "-");
         }) << int(Kind::Error) << "";
     }
     void stopsBeforeTheDialog()
@@ -205,8 +207,8 @@ private slots:
     {
         WindowFixture fixture;
         showYieldPage(fixture);
-        setText(fixture, "YieldLimitLow", "5");
-        setText(fixture, "YieldLimitHigh", "4");
+        setTextAndRunOnChange(fixture, "YieldLimitLow", "5");
+        setTextAndRunOnChange(fixture, "YieldLimitHigh", "4");
         auto *save = fixture.control<QPushButton>("SaveYldProgram_bttn");
         save->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(save->hasFocus(), 1000);
@@ -252,20 +254,20 @@ private slots:
         showYieldPage(fixture);
         fixture.control<ComboList>("Spindle")->setCurrentIndex(51);
         fixture.control<ComboList>("ImmersionMark")->setCurrentIndex(1);
-        setText(fixture, "RunSpeed", "2" + s + "5");
-        setText(fixture, "PreShearSpeed", "100");
-        setText(fixture, "ZeroSpeed", "0" + s + "25");
-        setText(fixture, "TorqueReduction", "5");
+        setTextAndRunOnChange(fixture, "RunSpeed", "2" + s + "5");
+        setTextAndRunOnChange(fixture, "PreShearSpeed", "100");
+        setTextAndRunOnChange(fixture, "ZeroSpeed", "0" + s + "25");
+        setTextAndRunOnChange(fixture, "TorqueReduction", "5");
         fixture.control<CheckBox>("usesetpoint")->click();
-        setText(fixture, "Temperature1", "25" + s + "5");
-        setText(fixture, "WTmin", "2");
-        setText(fixture, "WTSec", "05");
-        setText(fixture, "PSmin", "5");
-        setText(fixture, "PSsec", "59");
-        setText(fixture, "YieldLimitHigh", "12" + s + "34");
-        setText(fixture, "YieldLimitLow", "1" + s + "5");
+        setTextAndRunOnChange(fixture, "Temperature1", "25" + s + "5");
+        setTextAndRunOnChange(fixture, "WTmin", "2");
+        setTextAndRunOnChange(fixture, "WTSec", "05");
+        setTextAndRunOnChange(fixture, "PSmin", "5");
+        setTextAndRunOnChange(fixture, "PSsec", "59");
+        setTextAndRunOnChange(fixture, "YieldLimitHigh", "12" + s + "34");
+        setTextAndRunOnChange(fixture, "YieldLimitLow", "1" + s + "5");
         fixture.control<CheckBox>("UseResultsPath")->click();
-        setText(fixture, "ResultsPath", "/data/out");
+        setTextAndRunOnChange(fixture, "ResultsPath", "/data/out");
         fixture.control<Memo>("Instruction1")->setText("Stir, then wait");
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath("test.ysp");
@@ -305,7 +307,7 @@ private slots:
         QCOMPARE(Waittime, 125);
         QCOMPARE(preSheartime, 359);
         QVERIFY(fixture.control("Temperature1")->isVisible());
-        QCOMPARE(fixture.grid()->rowCount(), 2);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 2);
         QCOMPARE(TotalStep_Count, 1);
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList());
     }
@@ -378,12 +380,12 @@ private slots:
         QFETCH(QString, message);
         WindowFixture fixture;
         showYieldPage(fixture);
-        setText(fixture, "RunSpeed", "1");
+        setTextAndRunOnChange(fixture, "RunSpeed", "1");
         const QStringList before = yieldPageState(fixture);
         fixture.window->LoadYieldTest(verifiedProgramText(text));
         QCOMPARE(fixture.dialogs.texts(Kind::Message), QStringList{message});
         QCOMPARE(yieldPageState(fixture), before);
-        QCOMPARE(fixture.grid()->rowCount(), 2);
+        QCOMPARE(fixture.grid()->rowCountWithHeader(), 2);
         QCOMPARE(TotalStep_Count, 1);
     }
 

@@ -88,7 +88,7 @@ private slots:
         WindowFixture fixture(separator);
         showYieldPage(fixture);
         auto *edit = fixture.control<Edit>("YieldLimitLow");
-        edit->setText(before);
+        edit->setTextAndRunOnChange(before);
         edit->setCursorPosition(caret);
         if (paste) {
             QApplication::clipboard()->setText(input);
@@ -106,7 +106,7 @@ private slots:
         WindowFixture fixture;
         showYieldPage(fixture);
         auto *edit = fixture.control<Edit>("YieldLimitHigh");
-        edit->setText(QStringLiteral("-5"));
+        edit->setTextAndRunOnChange(QStringLiteral("-5"));
         edit->setCursorPosition(2);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QStringLiteral("-"));
@@ -183,7 +183,7 @@ private slots:
         auto *edit = fixture.control<Edit>("YieldLimitLow");
         const qsizetype from = before.indexOf(u'[');
         const qsizetype to = before.indexOf(u']');
-        edit->setText(QString(before).remove(u'[').remove(u']'));
+        edit->setTextAndRunOnChange(QString(before).remove(u'[').remove(u']'));
         if (from >= 0)
             edit->setSelection(int(from), int(to - from - 1));
         else
@@ -214,7 +214,7 @@ private slots:
         QFETCH(QString, name);
         WindowFixture fixture;
         showYieldPage(fixture);
-        fixture.control<CheckBox>("usesetpoint")->setChecked(true);
+        fixture.control<CheckBox>("usesetpoint")->setCheckedAndRunOnClick(true);
         auto *edit = fixture.control<Edit>(name.toLatin1().constData());
         typeOver(edit, QStringLiteral("x0.234"));
         QCOMPARE(edit->text(), QStringLiteral("0.23"));
@@ -328,7 +328,7 @@ private slots:
         QFETCH(QString, text);
         WindowFixture fixture(separator);
         showYieldPage(fixture);
-        fixture.control<CheckBox>("usesetpoint")->setChecked(true);
+        fixture.control<CheckBox>("usesetpoint")->setCheckedAndRunOnClick(true);
         if (fahrenheit)
             fixture.window->TempUnitCmbBoxItemSelected(nullptr, 1);
         auto *edit = fixture.control<Edit>(name.toLatin1().constData());
@@ -436,8 +436,8 @@ private slots:
         auto *lowEdit = fixture.control<Edit>("YieldLimitLow");
         auto *highEdit = fixture.control<Edit>("YieldLimitHigh");
         auto *next = fixture.control<Edit>("ResultsPath");
-        lowEdit->setText(low);
-        highEdit->setText(high);
+        lowEdit->setTextAndRunOnChange(low);
+        highEdit->setTextAndRunOnChange(high);
         QWidget *left = leaveHigh ? highEdit : lowEdit;
         left->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(left->hasFocus(), 1000);

@@ -140,12 +140,12 @@ bool ColumnGrid::isColumnFixed(int column) const
 
 // ---- rows
 
-int ColumnGrid::rowCount() const
+int ColumnGrid::rowCountWithHeader() const
 {
     return QTableWidget::rowCount() + 1;
 }
 
-void ColumnGrid::setRowCount(int count)
+void ColumnGrid::setRowCountWithHeader(int count)
 {
     ProgramChange change(*this);
     QTableWidget::setRowCount(std::max(count, 1) - 1);
@@ -153,12 +153,12 @@ void ColumnGrid::setRowCount(int count)
 
 void ColumnGrid::appendRow()
 {
-    setRowCount(rowCount() + 1);
+    setRowCountWithHeader(rowCountWithHeader() + 1);
 }
 
-void ColumnGrid::insertRow(int row)
+void ColumnGrid::insertStepRow(int row)
 {
-    if (row < 1 || row > rowCount())
+    if (row < 1 || row > rowCountWithHeader())
         return;
     ProgramChange change(*this);
     QTableWidget::insertRow(row - 1);
@@ -175,14 +175,14 @@ void ColumnGrid::removeSelectedRows()
         QTableWidget::removeRow(*row - 1);
     // The selection stays where the first removed row was: on the row that moved up
     // into its place, or on the new last row.
-    const int next = std::min(rows.first(), rowCount() - 1);
+    const int next = std::min(rows.first(), rowCountWithHeader() - 1);
     if (next >= 1)
         selectCell(column, next);
 }
 
 void ColumnGrid::clearRows(int firstRow, int count)
 {
-    const int last = std::min(firstRow + count, rowCount()) - 1;
+    const int last = std::min(firstRow + count, rowCountWithHeader()) - 1;
     for (int row = std::max(firstRow, 0); row <= last; ++row) {
         for (int column = 0; column < columnCount(); ++column)
             setCellText(column, row, QString());
@@ -193,7 +193,7 @@ void ColumnGrid::clearRows(int firstRow, int count)
 
 bool ColumnGrid::isStepCell(int column, int row) const
 {
-    return column >= 0 && column < columnCount() && row >= 1 && row < rowCount();
+    return column >= 0 && column < columnCount() && row >= 1 && row < rowCountWithHeader();
 }
 
 QModelIndex ColumnGrid::cellIndex(int column, int row) const
@@ -334,7 +334,7 @@ void ColumnGrid::selectRows(int firstRow, int count)
 {
     if (count < 1 || !isStepCell(0, firstRow))
         return;
-    const int lastRow = std::min(firstRow + count - 1, rowCount() - 1);
+    const int lastRow = std::min(firstRow + count - 1, rowCountWithHeader() - 1);
     selectRange(0, firstRow, columnCount() - 1, lastRow);
     if (columnCount() > 1) {
         // The current cell goes to the first column after the fixed one.
@@ -380,7 +380,7 @@ int ColumnGrid::selectionTopRow() const
     return rows.isEmpty() ? 0 : rows.first();
 }
 
-int ColumnGrid::currentRow() const
+int ColumnGrid::currentStepRow() const
 {
     return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
 }

@@ -19,10 +19,11 @@ class FixedColumnView;
 // flags, colours and editors, and the events the editor's handlers are bound to.
 //
 // Numbering is the program's, not Qt's: row 0 is the header row (its cells are the
-// column headers), rows 1..n are the steps and rowCount() is n + 1; column 0 is the
-// fixed column. rowCount, setRowCount, insertRow and currentRow below hide QTableWidget's,
-// which count without the header row; call these. Columns are numbered alike, so
-// QTableWidget's columnCount() and currentColumn() serve as they are.
+// column headers), rows 1..n are the steps and rowCountWithHeader() is n + 1; column 0 is
+// the fixed column. QTableWidget's rowCount, setRowCount, insertRow and currentRow count
+// without the header row; call rowCountWithHeader, setRowCountWithHeader, insertStepRow
+// and currentStepRow below, whose names keep the two numberings apart. Columns are
+// numbered alike, so QTableWidget's columnCount() and currentColumn() serve as they are.
 //
 // Fixed columns are drawn and behave like the header: the operator's moves never take
 // the current cell there (keys go on to the next open column in their direction, a
@@ -66,10 +67,11 @@ public:
     bool isColumnFixed(int column) const;
 
     // Rows.
-    int rowCount() const;
-    void setRowCount(int count); // at least the header row stays
+    int rowCountWithHeader() const;
+    void setRowCountWithHeader(int count); // at least the header row stays
     void appendRow();
-    void insertRow(int row); // an empty row at row (1..rowCount()); rows from there move down
+    // An empty row at row (1..rowCountWithHeader()); rows from there move down.
+    void insertStepRow(int row);
     void removeSelectedRows();
     void clearRows(int firstRow, int count); // empties the texts of the rows
 
@@ -101,7 +103,7 @@ public:
     void selectCell(int column, int row);
     void selectRange(int left, int top, int right, int bottom);
     int selectionTopRow() const; // 0 when nothing is selected
-    int currentRow() const;      // row of the current cell; 0 when there is none
+    int currentStepRow() const;  // row of the current cell; 0 when there is none
 
     void setSelectCellHandler(SelectCellHandler handler);
     void setComboChangeHandler(ComboChangeHandler handler);

@@ -63,7 +63,7 @@ void ColumnGridDelegate::initStyleOption(QStyleOptionViewItem *option,
         option->backgroundBrush =
             blended(cellBackground(*option), option->palette.color(QPalette::Highlight), 0.45);
         option->state &= ~QStyle::State_Selected;
-    } else if (row == m_grid->currentRow()) {
+    } else if (row == m_grid->currentStepRow()) {
         option->backgroundBrush =
             blended(cellBackground(*option), option->palette.color(QPalette::Highlight), 0.2);
     }

@@ -92,7 +92,7 @@ int ColumnWidths::minimumWidth(int column) const
         break;
     }
     // And every value it holds, such as the longest number a rule lets through.
-    for (int row = 1; row < grid.rowCount(); ++row) {
+    for (int row = 1; row < grid.rowCountWithHeader(); ++row) {
         if (grid.cellEditor(column, row) != CellEditorKind::CheckBox)
             value = std::max(value, textWidth(grid.cellText(column, row)));
     }

@@ -15,7 +15,7 @@ CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
     });
 }
 
-void CheckBox::setChecked(bool checked)
+void CheckBox::setCheckedAndRunOnClick(bool checked)
 {
     if (isChecked() == checked)
         return;

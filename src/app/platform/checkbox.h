@@ -8,12 +8,13 @@
 
 // A check box whose onClick runs whenever its state changes: when the operator toggles
 // it (mouse or Space; through runOperatorEvent) and when program code changes it with
-// setChecked() below, which runs onClick directly before it returns. Setting the state
-// it already has runs nothing. onEnter / onExit: see enterexit.h.
+// setCheckedAndRunOnClick() below, which runs onClick directly before it returns.
+// Setting the state it already has runs nothing. onEnter / onExit: see enterexit.h.
 //
-// Code changes the state only through setChecked() below, called on a CheckBox: the
-// base class's setChecked (through a QAbstractButton pointer), toggle() and
-// setCheckState() run no onClick, and click() / animateClick() run it as the operator's.
+// Code changes the state only through setCheckedAndRunOnClick(): QCheckBox's
+// setChecked, toggle() and setCheckState() run no onClick, and click() / animateClick()
+// run it as the operator's. As for every control here, a function that does more than
+// Qt's is named after it and what it adds, so that the compiler keeps the two apart.
 class CheckBox : public QCheckBox, public EnterExitHandlers
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
 
     std::function<void()> onClick;
 
-    void setChecked(bool checked);
+    void setCheckedAndRunOnClick(bool checked);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -48,7 +48,7 @@ Edit::Edit(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textEdited, this, &Edit::whenEdited);
 }
 
-void Edit::setText(const QString &text)
+void Edit::setTextAndRunOnChange(const QString &text)
 {
     const QString before = QLineEdit::text();
     {

@@ -10,13 +10,16 @@
 
 // A one-line edit with the event rules below, which the window's handlers rely on.
 // Promote QLineEdit to it in the .ui file; RealNumberEdit and DigitEdit are its number kinds.
+// As for every control here, a function that does more than QLineEdit's is named after it
+// and what it adds, never as QLineEdit's alone, so that the compiler keeps the two apart.
 //
 // - onChange runs whenever the text changes. Typing, pasting, cutting, deleting and
 //   dropping run it through runOperatorEvent. Program code changes the text with
-//   setText() below, which runs onChange directly, nested, before it returns, so an
-//   error raised by the handler reaches the caller; setting the text it already holds
-//   runs nothing. (QLineEdit's own setText and clear run no handler at all.) An edit
-//   without the focus shows the start of a text set by code.
+//   setTextAndRunOnChange() below, which runs onChange directly, nested, before it
+//   returns, so an error raised by the handler reaches the caller; setting the text it
+//   already holds runs nothing. (QLineEdit's own setText and clear run no handler at all:
+//   they serve the .ui file's designed texts.) An edit without the focus shows the start
+//   of a text set by setTextAndRunOnChange().
 // - onKeyPress runs for each typed character (see typedcharacter.h) and for each
 //   character an input method commits, before the edit applies it, while text() still
 //   holds the text without it. The handler may change the character or drop it by
@@ -40,7 +43,7 @@ public:
     std::function<void()> onChange;
     std::function<void(QChar &key)> onKeyPress;
 
-    void setText(const QString &text);
+    void setTextAndRunOnChange(const QString &text);
 
     int inputMaxLength() const { return m_rule.maxLength; }
     void setInputMaxLength(int length) { m_rule.maxLength = length; }

@@ -38,12 +38,12 @@ template <typename Change> void Pager::changeByCode(Change change)
     handler();
 }
 
-void Pager::setCurrentIndex(int index)
+void Pager::setCurrentIndexAndRunOnChange(int index)
 {
     changeByCode([&] { QTabWidget::setCurrentIndex(index); });
 }
 
-void Pager::setCurrentWidget(QWidget *page)
+void Pager::setCurrentWidgetAndRunOnChange(QWidget *page)
 {
     changeByCode([&] { QTabWidget::setCurrentWidget(page); });
 }

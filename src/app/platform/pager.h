@@ -9,15 +9,17 @@
 
 // A tabbed pager whose onChange runs after the shown page has changed: when the
 // operator picks another tab (through runOperatorEvent) and when program code changes
-// the page with setCurrentIndex(), setCurrentWidget() or setPageVisible() below
-// (directly, before they return). Setting the page already shown runs nothing. Other
-// QTabWidget functions that change the page run onChange through runOperatorEvent.
-// Focus moves caused by the old page disappearing count neither as leaving nor as
-// entering a control, however the page changes (see enterexit.h). A tab click or the
-// wheel over the tabs first leaves a control outside the pager that holds the focus, which
-// onChange may hide, so that its rule runs while the tab still names the page in view (see
-// leaveFocusedControl). Promote QTabWidget to it
-// in the .ui file.
+// the page with setCurrentIndexAndRunOnChange(), setCurrentWidgetAndRunOnChange() or
+// setPageVisible() below (directly, before they return). Setting the page already shown
+// runs nothing. QTabWidget's own functions that change the page, setCurrentIndex and
+// setCurrentWidget among them, run onChange through runOperatorEvent, as the operator's.
+// As for every control here, a function that does more than Qt's is named after it and
+// what it adds, so that the compiler keeps the two apart. Focus moves caused by the old
+// page disappearing count neither as leaving nor as entering a control, however the page
+// changes (see enterexit.h). A tab click or the wheel over the tabs first leaves a control
+// outside the pager that holds the focus, which onChange may hide, so that its rule runs
+// while the tab still names the page in view (see leaveFocusedControl). Promote QTabWidget
+// to it in the .ui file.
 class Pager : public QTabWidget
 {
     Q_OBJECT
@@ -27,8 +29,8 @@ public:
 
     std::function<void()> onChange;
 
-    void setCurrentIndex(int index);
-    void setCurrentWidget(QWidget *page);
+    void setCurrentIndexAndRunOnChange(int index);
+    void setCurrentWidgetAndRunOnChange(QWidget *page);
 
     // Shows or hides a page's tab; hiding the shown page's tab shows another page.
     void setPageVisible(int index, bool visible);

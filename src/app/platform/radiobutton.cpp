@@ -14,13 +14,13 @@ RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
     });
 }
 
-void RadioButton::setChecked(bool checked)
+void RadioButton::setCheckedAndRunOnClick(bool checked)
 {
     if (isChecked() == checked)
         return;
     {
         QScopedValueRollback<bool> byCode(m_settingByCode, true);
-        // Qt's exclusive radio button refuses to be cleared; setChecked(false) clears it.
+        // Qt's exclusive radio button refuses to be cleared; this function clears it.
         const bool exclusive = autoExclusive();
         if (!checked)
             setAutoExclusive(false);

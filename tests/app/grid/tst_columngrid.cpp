@@ -20,7 +20,7 @@ private:
     // Steps whose SPEED cell names them, so moved rows can be recognised.
     void fillSteps(int steps)
     {
-        m_grid->setRowCount(steps + 1);
+        m_grid->setRowCountWithHeader(steps + 1);
         for (int row = 1; row <= steps; ++row) {
             m_grid->setCellText(StepCol::STEP, row, QString::number(row));
             m_grid->setCellText(StepCol::SPEED, row, QStringLiteral("s%1").arg(row));
@@ -30,7 +30,7 @@ private:
     QStringList speedColumn() const
     {
         QStringList texts;
-        for (int row = 1; row < m_grid->rowCount(); ++row)
+        for (int row = 1; row < m_grid->rowCountWithHeader(); ++row)
             texts << m_grid->cellText(StepCol::SPEED, row);
         return texts;
     }
@@ -62,7 +62,7 @@ private slots:
 
     void headerRowAndStepRows()
     {
-        QCOMPARE(m_grid->rowCount(), 2);
+        QCOMPARE(m_grid->rowCountWithHeader(), 2);
         QCOMPARE(m_grid->columnCount(), 18);
         QCOMPARE(m_grid->cellText(StepCol::STEP, 0), QStringLiteral("Step#"));
         QCOMPARE(m_grid->cellText(StepCol::CalcAvrg, 0),
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(m_grid->horizontalHeaderItem(StepCol::SPEED)->text(),
                  QStringLiteral("Speed (1/S)"));
         QCOMPARE(m_grid->column(StepCol::SPEED).header, QStringLiteral("Speed (1/S)"));
-        QCOMPARE(m_grid->rowCount(), 2);
+        QCOMPARE(m_grid->rowCountWithHeader(), 2);
     }
 
     void writesOutsideTheGridAreIgnored_data()
@@ -106,12 +106,12 @@ private slots:
         m_grid->setComboIndex(StepCol::QCType, row, 1);
         QCOMPARE(m_grid->cellText(column, row), QString());
         QVERIFY(!m_grid->isCellReadOnly(column, row));
-        QCOMPARE(m_grid->rowCount(), 3);
+        QCOMPARE(m_grid->rowCountWithHeader(), 3);
         QCOMPARE(m_grid->columnCount(), 18);
         QCOMPARE(speedColumn(), QStringList({"s1", "s2"}));
     }
 
-    void setRowCount_data()
+    void setRowCountWithHeader_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("speeds");
@@ -122,14 +122,14 @@ private slots:
         QTest::newRow("below the header") << 0 << QStringList();
     }
 
-    void setRowCount()
+    void setRowCountWithHeader()
     {
         QFETCH(int, count);
         QFETCH(QStringList, speeds);
         fillSteps(3);
-        m_grid->setRowCount(count);
+        m_grid->setRowCountWithHeader(count);
         QCOMPARE(speedColumn(), speeds);
-        QCOMPARE(m_grid->rowCount(), speeds.size() + 1);
+        QCOMPARE(m_grid->rowCountWithHeader(), speeds.size() + 1);
         QCOMPARE(m_grid->cellText(StepCol::SPEED, 0), QStringLiteral("Speed"));
     }
 
@@ -139,17 +139,17 @@ private slots:
         m_grid->setCellReadOnly(StepCol::QCLow, 2, true);
         m_grid->setCellColor(StepCol::QCLow, 2, Qt::gray);
         m_grid->setCellEditor(StepCol::EndVal, 2, CellEditorKind::PositiveWholeNumber);
-        m_grid->setRowCount(1);
+        m_grid->setRowCountWithHeader(1);
         m_grid->appendRow();
         m_grid->appendRow();
-        QCOMPARE(m_grid->rowCount(), 3);
+        QCOMPARE(m_grid->rowCountWithHeader(), 3);
         QCOMPARE(speedColumn(), QStringList({"", ""}));
         QVERIFY(!m_grid->isCellReadOnly(StepCol::QCLow, 2));
         QCOMPARE(m_grid->cellColor(StepCol::QCLow, 2), m_grid->palette().color(QPalette::Base));
         QCOMPARE(m_grid->cellEditor(StepCol::EndVal, 2), CellEditorKind::Decimal);
     }
 
-    void insertRowMovesTheRowsBelowDown_data()
+    void insertStepRowMovesTheRowsBelowDown_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("speeds");
@@ -160,17 +160,17 @@ private slots:
         QTest::newRow("beyond") << 5 << QStringList({"s1", "s2", "s3"});
     }
 
-    void insertRowMovesTheRowsBelowDown()
+    void insertStepRowMovesTheRowsBelowDown()
     {
         QFETCH(int, row);
         QFETCH(QStringList, speeds);
         fillSteps(3);
         m_grid->setCellReadOnly(StepCol::QCLow, 3, true);
-        m_grid->insertRow(row);
+        m_grid->insertStepRow(row);
         QCOMPARE(speedColumn(), speeds);
         // A cell's state travels with its row; the new row is open.
         const int lockedRow = int(speeds.indexOf(QStringLiteral("s3"))) + 1;
-        for (int r = 1; r < m_grid->rowCount(); ++r)
+        for (int r = 1; r < m_grid->rowCountWithHeader(); ++r)
             QCOMPARE(m_grid->isCellReadOnly(StepCol::QCLow, r), r == lockedRow);
     }
 
@@ -199,7 +199,7 @@ private slots:
         m_grid->removeSelectedRows();
         QCOMPARE(speedColumn(), speeds);
         QCOMPARE(m_grid->selectionTopRow(), selectedAfter);
-        QCOMPARE(m_grid->currentRow(), selectedAfter);
+        QCOMPARE(m_grid->currentStepRow(), selectedAfter);
     }
 
     void removeWithoutSelectionRemovesNothing()
@@ -346,11 +346,11 @@ private slots:
     {
         fillSteps(5);
         QCOMPARE(m_grid->selectionTopRow(), 0);
-        QCOMPARE(m_grid->currentRow(), 0);
+        QCOMPARE(m_grid->currentStepRow(), 0);
 
         m_grid->selectRows(2, 3);
         QCOMPARE(m_grid->selectionTopRow(), 2);
-        QCOMPARE(m_grid->currentRow(), 2);
+        QCOMPARE(m_grid->currentStepRow(), 2);
         QCOMPARE(m_grid->selectedRanges().size(), 1);
         const QTableWidgetSelectionRange rows = m_grid->selectedRanges().first();
         QCOMPARE(rows.leftColumn(), 0);
@@ -359,7 +359,7 @@ private slots:
 
         m_grid->selectCell(StepCol::QCHigh, 4);
         QCOMPARE(m_grid->selectionTopRow(), 4);
-        QCOMPARE(m_grid->currentRow(), 4);
+        QCOMPARE(m_grid->currentStepRow(), 4);
         QCOMPARE(m_grid->currentColumn(), int(StepCol::QCHigh));
         QCOMPARE(m_grid->selectedRanges().first().columnCount(), 1);
 

@@ -89,7 +89,7 @@ private slots:
         m_grid = std::make_unique<ColumnGrid>(nullptr);
         m_grid->setColumns(stepGridColumns());
         m_grid->setCheckTexts(QStringLiteral("1"), QStringLiteral("0"));
-        m_grid->setRowCount(4);
+        m_grid->setRowCountWithHeader(4);
         for (int row = 1; row <= 3; ++row) {
             m_grid->setCellText(StepCol::STEP, row, QString::number(row));
             m_grid->setCellText(StepCol::SPEED, row, QStringLiteral("100"));
@@ -219,7 +219,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
         QCOMPARE(m_grid->cellText(StepCol::SPEED, 1), text);
         QCOMPARE(m_grid->currentColumn(), int(StepCol::SPEED));
-        QCOMPARE(m_grid->currentRow(), 1);
+        QCOMPARE(m_grid->currentStepRow(), 1);
         QCOMPARE(m_events, QStringList({"done 1,1"}));
     }
 
@@ -262,7 +262,7 @@ private slots:
         QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(column, 1));
         QVERIFY(!editing());
         QCOMPARE(m_grid->cellText(column, 1), before);
-        QCOMPARE(m_grid->currentRow(), 1); // typing did not move the current cell either
+        QCOMPARE(m_grid->currentStepRow(), 1); // typing did not move the current cell either
         QCOMPARE(m_events, QStringList());
         // Code still writes there.
         m_grid->setCellText(column, 1, QStringLiteral("42"));
@@ -409,7 +409,7 @@ private slots:
         clickCell(StepCol::EndType, 3); // the same cell again: no move
         press(Qt::Key_Up);
         QCOMPARE(m_events, QStringList({"select 1,2", "select 2,2", "select 8,3", "select 8,2"}));
-        QCOMPARE(m_grid->currentRow(), 2);
+        QCOMPARE(m_grid->currentStepRow(), 2);
         QCOMPARE(m_grid->currentColumn(), int(StepCol::EndType));
     }
 
@@ -482,7 +482,7 @@ private slots:
             m_events.removeOne("select 2,2");
         }
         QCOMPARE(m_grid->currentColumn(), column);
-        QCOMPARE(m_grid->currentRow(), row);
+        QCOMPARE(m_grid->currentStepRow(), row);
         const bool moved = column != startColumn || row != startRow;
         QCOMPARE(m_events, moved
                                ? QStringList({QStringLiteral("select %1,%2").arg(column).arg(row)})
@@ -497,7 +497,7 @@ private slots:
         m_grid->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(m_grid->hasFocus(), 1000);
         QCOMPARE(m_grid->currentColumn(), int(StepCol::SPEED));
-        QCOMPARE(m_grid->currentRow(), 1);
+        QCOMPARE(m_grid->currentStepRow(), 1);
         QCOMPARE(m_events, QStringList());
     }
 
@@ -509,9 +509,9 @@ private slots:
         });
         startAt(StepCol::SPEED, 2);
         press(Qt::Key_Down);
-        QCOMPARE(m_grid->currentRow(), 2);
+        QCOMPARE(m_grid->currentStepRow(), 2);
         press(Qt::Key_Up);
-        QCOMPARE(m_grid->currentRow(), 1);
+        QCOMPARE(m_grid->currentStepRow(), 1);
         QCOMPARE(m_events, QStringList({"select 1,3", "select 1,1"}));
     }
 
@@ -521,10 +521,10 @@ private slots:
         press(Qt::Key_Down, Qt::ShiftModifier);
         press(Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(m_grid->selectionTopRow(), 1);
-        QCOMPARE(m_grid->currentRow(), 3);
+        QCOMPARE(m_grid->currentStepRow(), 3);
         m_events.clear();
         m_grid->removeSelectedRows();
-        QCOMPARE(m_grid->rowCount(), 1);
+        QCOMPARE(m_grid->rowCountWithHeader(), 1);
         QCOMPARE(m_events, QStringList());
     }
 
@@ -546,7 +546,7 @@ private slots:
 
         startAt(StepCol::EndVal, 1);
         press(Qt::Key_Down);
-        QCOMPARE(m_grid->currentRow(), 2);
+        QCOMPARE(m_grid->currentStepRow(), 2);
         typeText(QStringLiteral("-"));
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!editing(), 1000);
@@ -559,7 +559,7 @@ private slots:
                                      "List index out of bounds (-1)"}));
         // The grid goes on working.
         press(Qt::Key_Down);
-        QCOMPARE(m_grid->currentRow(), 3);
+        QCOMPARE(m_grid->currentStepRow(), 3);
     }
 };
 

@@ -25,14 +25,14 @@ private slots:
         CheckBox box;
         QStringList log;
         box.onClick = [&] { log << (box.isChecked() ? "on" : "off"); };
-        box.setChecked(true);
-        box.setChecked(true);
-        box.setChecked(false);
-        box.setChecked(false);
+        box.setCheckedAndRunOnClick(true);
+        box.setCheckedAndRunOnClick(true);
+        box.setCheckedAndRunOnClick(false);
+        box.setCheckedAndRunOnClick(false);
         QCOMPARE(log, QStringList({"on", "off"}));
 
         box.onClick = [] { throw ConversionError(QStringLiteral("from the click")); };
-        QVERIFY_THROWS_EXCEPTION(ConversionError, box.setChecked(true));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, box.setCheckedAndRunOnClick(true));
         QVERIFY(box.isChecked());
         QVERIFY(m_dialogs.shown.isEmpty());
     }
@@ -69,8 +69,8 @@ private slots:
             throw ConversionError(QStringLiteral("from the second"));
         };
 
-        first->setChecked(true);                  // code: runs its click
-        first->setChecked(true);                  // already selected: nothing
+        first->setCheckedAndRunOnClick(true);     // code: runs its click
+        first->setCheckedAndRunOnClick(true);     // already selected: nothing
         QTest::mouseClick(first, Qt::LeftButton); // already selected: nothing
         QCOMPARE(log, QStringList({"first"}));
 
@@ -79,11 +79,12 @@ private slots:
         QVERIFY(!first->isChecked());
         QCOMPARE(m_dialogs.texts(RecordingDialogs::Kind::Error), QStringList({"from the second"}));
 
-        first->setChecked(true); // code selects first; second's deselection runs nothing
+        first->setCheckedAndRunOnClick(
+            true); // code selects first; second's deselection runs nothing
         QCOMPARE(log, QStringList({"first", "second", "first"}));
-        QVERIFY_THROWS_EXCEPTION(ConversionError, second->setChecked(true));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, second->setCheckedAndRunOnClick(true));
 
-        second->setChecked(false); // code may clear the selected button; no click
+        second->setCheckedAndRunOnClick(false); // code may clear the selected button; no click
         QVERIFY(!first->isChecked() && !second->isChecked());
         QCOMPARE(log.size(), 4);
     }

@@ -45,17 +45,17 @@ private slots:
         QStringList log;
         first.onChange = [&] {
             log << QStringLiteral("first in ") + first.text();
-            second.setText(first.text() + QStringLiteral("!"));
+            second.setTextAndRunOnChange(first.text() + QStringLiteral("!"));
             log << QStringLiteral("first out");
         };
         second.onChange = [&] { log << QStringLiteral("second ") + second.text(); };
 
-        first.setText(QStringLiteral("0.00"));
+        first.setTextAndRunOnChange(QStringLiteral("0.00"));
         QCOMPARE(log, QStringList({"first in 0.00", "second 0.00!", "first out"}));
 
         log.clear();
-        first.setText(QStringLiteral("0.00"));
-        second.setText(QStringLiteral("0.00!"));
+        first.setTextAndRunOnChange(QStringLiteral("0.00"));
+        second.setTextAndRunOnChange(QStringLiteral("0.00!"));
         QVERIFY(log.isEmpty());
         QVERIFY(m_dialogs.shown.isEmpty());
     }
@@ -64,7 +64,7 @@ private slots:
     {
         Edit edit;
         edit.onChange = [] { throw ConversionError(QStringLiteral("'x' is not a valid number")); };
-        QVERIFY_THROWS_EXCEPTION(ConversionError, edit.setText(QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, edit.setTextAndRunOnChange(QStringLiteral("x")));
         QCOMPARE(edit.text(), QStringLiteral("x"));
         QVERIFY(m_dialogs.shown.isEmpty());
     }
@@ -94,7 +94,7 @@ private slots:
         edit.onChange = [&] {
             seen << edit.text();
             if (edit.text() == QLatin1String("9"))
-                edit.setText(QStringLiteral("0.00"));
+                edit.setTextAndRunOnChange(QStringLiteral("0.00"));
         };
         QTest::keyClick(&edit, Qt::Key_9);
         QCOMPARE(seen, QStringList({"9", "0.00"}));
@@ -223,7 +223,7 @@ private slots:
         const auto edit = makeEdit(kind);
         if (maxLength >= 0)
             edit->setInputMaxLength(maxLength);
-        edit->setText(before);
+        edit->setTextAndRunOnChange(before);
         edit->end(false);
         QStringList seen;
         edit->onChange = [&] { seen << edit->text(); };
@@ -287,7 +287,7 @@ private slots:
     void pastingReplacesTheSelection()
     {
         DigitEdit edit;
-        edit.setText(QStringLiteral("00"));
+        edit.setTextAndRunOnChange(QStringLiteral("00"));
         edit.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("59"));
         edit.paste();
@@ -297,12 +297,12 @@ private slots:
     void textsSetByCodeAreTakenAsTheyAre()
     {
         RealNumberEdit temperature;
-        temperature.setText(QStringLiteral("---"));
+        temperature.setTextAndRunOnChange(QStringLiteral("---"));
         QCOMPARE(temperature.text(), QStringLiteral("---"));
 
         RealNumberEdit torque;
         torque.setInputMaxLength(7);
-        torque.setText(QStringLiteral("12346.00"));
+        torque.setTextAndRunOnChange(QStringLiteral("12346.00"));
         QCOMPARE(torque.text(), QStringLiteral("12346.00"));
         // Longer than the limit: the operator may shorten it, not lengthen it.
         torque.end(false);
@@ -351,7 +351,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, expected);
         const auto edit = makeEdit(kind);
-        edit->setText(codeText);
+        edit->setTextAndRunOnChange(codeText);
         edit->end(false);
         for (const QChar key : keys) {
             if (key == u'B')
@@ -446,7 +446,7 @@ private slots:
         QFETCH(bool, messageBox);
         QWidget window;
         auto *field = new Edit(&window);
-        field->setText(QStringLiteral("0.00"));
+        field->setTextAndRunOnChange(QStringLiteral("0.00"));
         QVERIFY(showAndActivate(window));
         field->setFocus(Qt::MouseFocusReason);
         field->deselect();

@@ -252,7 +252,7 @@ private slots:
             else if (verb == "hide")
                 setControlVisible(control, false);
             else
-                w.check->setChecked(true);
+                w.check->setCheckedAndRunOnClick(true);
         };
         w.log.clear();
         if (move == "tab")
@@ -311,8 +311,8 @@ private slots:
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(hours);
         layout->addWidget(minutes);
-        hours->setText(QStringLiteral("00"));
-        minutes->setText(QStringLiteral("00"));
+        hours->setTextAndRunOnChange(QStringLiteral("00"));
+        minutes->setTextAndRunOnChange(QStringLiteral("00"));
         QStringList log;
         minutes->onEnter = [&] { log << "enter minutes"; };
         hours->onExit = [&] { log << "exit hours"; };

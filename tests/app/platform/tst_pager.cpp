@@ -51,13 +51,13 @@ private slots:
     void codeRunsChangeOnlyOnARealChange()
     {
         PagerFixture f;
-        f.pager->setCurrentIndex(0);
+        f.pager->setCurrentIndexAndRunOnChange(0);
         QVERIFY(f.log.isEmpty());
-        f.pager->setCurrentIndex(1);
+        f.pager->setCurrentIndexAndRunOnChange(1);
         QCOMPARE(f.log, QStringList({"change 1"}));
 
         f.pager->onChange = [] { throw ConversionError(QStringLiteral("from the change")); };
-        QVERIFY_THROWS_EXCEPTION(ConversionError, f.pager->setCurrentIndex(0));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, f.pager->setCurrentIndexAndRunOnChange(0));
         QVERIFY(m_dialogs.shown.isEmpty());
     }
 
@@ -83,7 +83,7 @@ private slots:
         f.pager->setPageVisible(1, false);
         QVERIFY(f.log.isEmpty());
         f.pager->setPageVisible(1, true);
-        f.pager->setCurrentIndex(1);
+        f.pager->setCurrentIndexAndRunOnChange(1);
         f.log.clear();
         f.pager->setPageVisible(1, false);
         QCOMPARE(f.pager->currentIndex(), 0);
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(showAndActivate(f.window));
         f.log.clear();
 
-        f.pager->setCurrentIndex(1); // by code
+        f.pager->setCurrentIndexAndRunOnChange(1); // by code
         QCOMPARE(QApplication::focusWidget(), f.second);
         QCOMPARE(f.log, QStringList({"change 1"}));
 
@@ -115,8 +115,8 @@ private slots:
         QTest::newRow("tab click") << "click" << true;
         QTest::newRow("ctrl+tab") << "ctrl+tab" << true;
         QTest::newRow("ctrl+shift+tab") << "ctrl+backtab" << true;
-        QTest::newRow("setCurrentIndex") << "index" << false;
-        QTest::newRow("setCurrentWidget") << "widget" << false;
+        QTest::newRow("setCurrentIndexAndRunOnChange") << "index" << false;
+        QTest::newRow("setCurrentWidgetAndRunOnChange") << "widget" << false;
         QTest::newRow("base setCurrentWidget") << "base widget" << true;
         QTest::newRow("base setCurrentIndex") << "base index" << true;
         QTest::newRow("setPageVisible") << "hide page" << false;
@@ -145,9 +145,9 @@ private slots:
             else if (how == "ctrl+backtab")
                 QTest::keyClick(f.first, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
             else if (how == "index")
-                f.pager->setCurrentIndex(1);
+                f.pager->setCurrentIndexAndRunOnChange(1);
             else if (how == "widget")
-                f.pager->setCurrentWidget(secondPage);
+                f.pager->setCurrentWidgetAndRunOnChange(secondPage);
             else if (how == "base widget")
                 base->setCurrentWidget(secondPage);
             else if (how == "base index")

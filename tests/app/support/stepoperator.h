@@ -61,7 +61,7 @@ public:
     QStringList cells(int row, const QString &expected) const;
 
     // Step rows of the grid.
-    int steps() const { return m_fixture.grid()->rowCount() - 1; }
+    int steps() const { return m_fixture.grid()->rowCountWithHeader() - 1; }
 
     // Runs operator actions split by ";": "pick NAME ITEM", "type NAME TEXT" (TEXT may
     // be missing: the edit is emptied), "click NAME", "tick NAME" (clicks a clear

@@ -11,7 +11,7 @@
 
 void showYieldPage(WindowFixture &fixture)
 {
-    fixture.control<Pager>("AdvToolBarPager1")->setCurrentIndex(1);
+    fixture.control<Pager>("AdvToolBarPager1")->setCurrentIndexAndRunOnChange(1);
 }
 
 void typeOver(QWidget *edit, const QString &keys)
