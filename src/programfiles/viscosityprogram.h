@@ -99,13 +99,11 @@ constexpr int endTypeCount = choiceCount<EndCondition>;
 constexpr int endOpCount = choiceCount<EndOperation>;
 constexpr int qcTypeCount = choiceCount<QcType>;
 
-constexpr int endTypeTime = listPosition(EndCondition::Time);
 constexpr int endTypeViscosity = listPosition(EndCondition::Viscosity);
 constexpr int endTypeTemperature = listPosition(EndCondition::Temperature);
 constexpr int endOpRise = listPosition(EndOperation::Rise);
 constexpr int qcShearStress = listPosition(QcType::ShearStress);
 constexpr int qcTemperature = listPosition(QcType::Temperature);
-constexpr int qcTime = listPosition(QcType::Time);
 constexpr int qcViscosity = listPosition(QcType::Viscosity);
 constexpr int qcNone = listPosition(QcType::None);
 

@@ -180,9 +180,6 @@ public:
         const EndTypeItems end = endTypeItems(m_section.whole("EndType", 0));
         row.endType = end.endType;
         row.endOp = end.endOp;
-        if (end.endType == endTypeTime)
-            requireShownDuration("EndVal", m_section.real("EndVal"),
-                                 StepLimits::longestHourGroupDuration);
         row.endVal = endValueText("EndVal", end.endType, false);
         row.endTolerance = endValueText("EndTolerance", end.endType, true);
         row.maxDrop = endValueText("DropFromMax", end.endType, true);
@@ -194,11 +191,6 @@ public:
         if (!isChoice<QcType>(row.qcType))
             m_section.fail("QCType",
                            QStringLiteral("The value %1 is outside its list.").arg(qcCode));
-        if (row.qcType == qcTime) {
-            for (const char *key : {"QCLow", "QCHigh"})
-                requireShownDuration(key, m_section.real(key),
-                                     StepLimits::longestHourGroupDuration);
-        }
         row.qcLow = qcLimitText("QCLow", row.qcType);
         row.qcHigh = qcLimitText("QCHigh", row.qcType);
         row.calcAvrg = QString(averagingFlag);
@@ -224,11 +216,10 @@ private:
         return QString::number(seconds);
     }
 
-    // Ends after a number of seconds, points or revolutions.
+    // Ends after a number of points or revolutions.
     static bool isCounted(EndCondition endCondition)
     {
-        return endCondition == EndCondition::Time || endCondition == EndCondition::Points ||
-               endCondition == EndCondition::Revolutions;
+        return endCondition == EndCondition::Points || endCondition == EndCondition::Revolutions;
     }
 
     // The value as loaded number text with at least `decimals` decimals, rounded so that
@@ -252,6 +243,14 @@ private:
     {
         return m_section.guarded(
             key, [&] { return QString::number(RoundToInt(double(m_section.real(key)))); });
+    }
+
+    // A duration of an hours, minutes and seconds group (a Time end value, a QC time
+    // limit), in whole seconds.
+    QString hourGroupDurationText(const char *key) const
+    {
+        requireShownDuration(key, m_section.real(key), StepLimits::longestHourGroupDuration);
+        return wholeText(key);
     }
 
     QString temperatureText()
@@ -290,6 +289,8 @@ private:
     // temperature as a difference, which its scale alone converts.
     QString endValueText(const char *key, int endType, bool difference)
     {
+        if (!difference && EndCondition(endType) == EndCondition::Time)
+            return hourGroupDurationText(key);
         if (!difference && isCounted(EndCondition(endType)))
             return wholeText(key);
         const long double value = m_section.real(key);
@@ -308,7 +309,7 @@ private:
     QString qcLimitText(const char *key, int qcType)
     {
         if (QcType(qcType) == QcType::Time)
-            return wholeText(key);
+            return hourGroupDurationText(key);
         const long double value = m_section.real(key);
         return shown(key, 2, [&]() -> ShownValue {
             switch (qcType) {
