@@ -288,7 +288,7 @@ private:
     // (mainwindow_programfiles.cpp).
     std::optional<ViscosityProgram::LoadContext> m_viscosityLoadedUnder;
     // The yield page's loaded numbers and units, as the last yield load left them.
-    YieldPage m_yieldLoaded;
+    YieldPage::LoadedValues m_yieldLoaded;
 
     // The per-user settings store, opened in FormCreate and kept for the whole run, and
     // the special folders that locate the data folder.

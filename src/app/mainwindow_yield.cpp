@@ -203,9 +203,7 @@ YieldPage Tmain_form::gatherYieldPage() const
     page.instructions = ui->Instruction1->text();
     page.resultsPath = ui->ResultsPath->text();
     page.useResultsPath = ui->UseResultsPath->isChecked();
-    page.loaded = m_yieldLoaded.loaded;
-    page.loadedStressUnit = m_yieldLoaded.loadedStressUnit;
-    page.loadedTemperatureUnit = m_yieldLoaded.loadedTemperatureUnit;
+    page.loaded = m_yieldLoaded;
     return page;
 }
 
@@ -244,7 +242,7 @@ void Tmain_form::applyYieldPage(const YieldPage &page)
     ui->PSsec->setTextAndRunOnChange(page.preShearSeconds);
     ui->ImmersionMark->setCurrentIndex(page.immersionMark);
     followSpindleWithImmersionMark();
-    m_yieldLoaded = page;
+    m_yieldLoaded = page.loaded;
 }
 
 // Every key is read before anything changes; a refusal names its key and leaves both

@@ -38,10 +38,14 @@ struct YieldPage
     bool useResultsPath = false;
 
     // The yield limits and the set point as a load showed them, with the file's values,
-    // and the units they were shown in; none when nothing was loaded.
-    LoadedNumbers loaded;
-    TConvType loadedStressUnit = 0;
-    TConvType loadedTemperatureUnit = 0;
+    // and the units they were shown in; no numbers when nothing was loaded.
+    struct LoadedValues
+    {
+        LoadedNumbers numbers;
+        TConvType stressUnit = 0;
+        TConvType temperatureUnit = 0;
+    };
+    LoadedValues loaded;
 };
 
 // The display units the page's numbers are shown in, and whether the speed list shows

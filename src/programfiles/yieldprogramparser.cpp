@@ -193,9 +193,7 @@ YieldProgramParse parseYieldProgram(const QString &verifiedText, const YieldFile
         page.preShearSeconds = preShear.seconds;
 
         page.immersionMark = keys.position(QStringLiteral("ImmersionMark"), ImmersionMarkItems);
-        page.loaded = keys.loaded();
-        page.loadedStressUnit = context.stressUnit;
-        page.loadedTemperatureUnit = context.temperatureUnit;
+        page.loaded = {keys.loaded(), context.stressUnit, context.temperatureUnit};
     } catch (const KeyRefused &refusal) {
         return YieldProgramParse::refused(refusal.message());
     }

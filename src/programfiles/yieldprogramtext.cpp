@@ -25,12 +25,12 @@ QString numberText(long double value)
 
 // The file's value while the edit still shows what the load showed in the load's unit;
 // else the shown value converted.
-QString convertedText(const YieldPage &page, const QString &key, const QString &shown,
+QString convertedText(const LoadedNumbers &loaded, const QString &key, const QString &shown,
                       TConvType from, TConvType loadedUnit, TConvType to)
 {
     if (from == loadedUnit) {
-        if (const auto loaded = storedWhileShown(page.loaded, key, shown))
-            return *loaded;
+        if (const auto stored = storedWhileShown(loaded, key, shown))
+            return *stored;
     }
     return numberText(Convert(double(textToReal(shown)), from, to));
 }
@@ -68,14 +68,18 @@ YieldProgramText YieldProgramText::stopped(QString message)
 
 YieldProgramText yieldProgramText(const YieldPage &page, const YieldFileContext &context)
 {
-    const QString high = convertedText(page, QStringLiteral("YieldLimitHigh"), page.yieldLimitHigh,
-                                       context.stressUnit, page.loadedStressUnit, ssu_Dpcm2);
-    const QString low = convertedText(page, QStringLiteral("YieldLimitLow"), page.yieldLimitLow,
-                                      context.stressUnit, page.loadedStressUnit, ssu_Dpcm2);
+    const YieldPage::LoadedValues &loaded = page.loaded;
+    const QString high =
+        convertedText(loaded.numbers, QStringLiteral("YieldLimitHigh"), page.yieldLimitHigh,
+                      context.stressUnit, loaded.stressUnit, ssu_Dpcm2);
+    const QString low =
+        convertedText(loaded.numbers, QStringLiteral("YieldLimitLow"), page.yieldLimitLow,
+                      context.stressUnit, loaded.stressUnit, ssu_Dpcm2);
     const QString temperature =
-        page.useSetPoint ? convertedText(page, QStringLiteral("Temperature"), page.temperature,
-                                         context.temperatureUnit, page.loadedTemperatureUnit, tu_C)
-                         : numberText(noSetPoint);
+        page.useSetPoint
+            ? convertedText(loaded.numbers, QStringLiteral("Temperature"), page.temperature,
+                            context.temperatureUnit, loaded.temperatureUnit, tu_C)
+            : numberText(noSetPoint);
     const QString runSpeed = numberText(textToReal(page.runSpeed));
     const QString preShearSpeed = numberText(textToReal(page.preShearSpeed));
     const QString zeroSpeed = numberText(textToReal(page.zeroSpeed));
