@@ -95,10 +95,9 @@ void Tmain_form::judgeKinematicValuesAgain()
             EndToleranceExit(ui->EndTolerance);
     }
     if (panelQcType() == QcType::Viscosity && ui->QCLow->isEnabled()) {
-        // The range of the QC type, the same for either limit; the order of the two is
-        // no matter of the density.
-        applyVerdict(qcHighRule(ui->QCLow->text(), qcLimitContext()), ui->QCLow);
-        QCHighExit(ui->QCHigh);
+        // Their range only: the order of the two is no matter of the density.
+        applyVerdict(qcRangeRule(ui->QCLow->text(), qcLimitContext()), ui->QCLow);
+        applyVerdict(qcRangeRule(ui->QCHigh->text(), qcLimitContext()), ui->QCHigh);
     }
 }
 

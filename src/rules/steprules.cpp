@@ -88,7 +88,8 @@ FieldVerdict temperatureRangeRule(double value, TConvType temperatureUnit, QChar
                               ConvTypeToDescription(temperatureUnit), separator);
 }
 
-// The range of the QC type, the same for either limit.
+} // namespace
+
 FieldVerdict qcRangeRule(const QString &text, const QcLimitContext &context)
 {
     const QChar separator = context.separator;
@@ -119,8 +120,6 @@ FieldVerdict qcRangeRule(const QString &text, const QcLimitContext &context)
         return FieldVerdict::accept();
     }
 }
-
-} // namespace
 
 FieldVerdict speedRule(const QString &text, const SpeedContext &context)
 {

@@ -94,5 +94,8 @@ struct QcLimitContext
 FieldVerdict qcLowRule(const QString &lowText, const QString &highText,
                        const QcLimitContext &context);
 
+// The range of the QC type, the same for either limit.
+FieldVerdict qcRangeRule(const QString &text, const QcLimitContext &context);
+
 // Leaving the high limit: the range rule of the QC type only.
 FieldVerdict qcHighRule(const QString &highText, const QcLimitContext &context);
